@@ -1,0 +1,84 @@
+#include "core/FenPrincipale.h"
+#include "core/BaseDeDonnees.h"
+#include "core/FenConfig.h"
+#include "platform/Ihm.h"
+#include "platform/Installation.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStatusBar>
+
+FenPrincipale::FenPrincipale()
+{
+    setWindowTitle(QStringLiteral("Korvane! - Brivelle Formation"));
+    showMaximized();
+    setWindowIcon(QIcon(QStringLiteral(":res/logo_new.png")));
+    creerActions();
+    statusBar();
+    m_bddOuverte = connecterBdd();
+    if (!m_bddOuverte)
+        return;
+    afficherConnexion();
+    connecterActions();
+}
+
+FenPrincipale::~FenPrincipale()
+{
+    BaseDeDonnees::fermer();
+}
+
+void FenPrincipale::creerActions()
+{
+    m_actionQuitter = new QAction(QStringLiteral("&Quitter"), this);
+    m_actionQuitter->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_actionQuitter->setStatusTip(QStringLiteral("Quitter l'application"));
+    m_actionDeco = new QAction(QStringLiteral("&Déconnexion"), this);
+    m_actionConfigurer = new QAction(QStringLiteral("&Configurer"), this);
+    m_actionQuestStats = new QAction(QStringLiteral("&Statistiques - Satisfaction Stagiaires"), this);
+    m_actionOutilsStats = new QAction(QStringLiteral("&Statistiques - Outils Cours"), this);
+    m_actionExporter = new QAction(QStringLiteral("&Exporter les stagiaires"), this);
+    m_actionImporter = new QAction(QStringLiteral("&Importer des stagiaires"), this);
+    m_actionExporterEnt = new QAction(QStringLiteral("&Exporter les entreprises"), this);
+    m_actionImporterEnt = new QAction(QStringLiteral("&Importer des entreprises"), this);
+    m_actionAPropos = new QAction(QStringLiteral("&A Propos"), this);
+}
+
+void FenPrincipale::connecterActions()
+{
+    // exit(0), not quit(): quitting must not ask the close confirmation.
+    connect(m_actionQuitter, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+}
+
+bool FenPrincipale::connecterBdd()
+{
+    BaseDeDonnees *bdd = BaseDeDonnees::getInstance();
+    if (bdd->ouvrir()) {
+        statusBar()->showMessage(QStringLiteral("Connexion à la BDD réussie !"), 2000);
+        return true;
+    }
+    statusBar()->showMessage(QStringLiteral("Connexion à la BDD échouée !"));
+    if (!bdd->reglagesManquants().isEmpty())
+        Ihm::avertir(this, QStringLiteral("Erreur !"),
+                     installation().messageManquants(bdd->reglagesManquants()));
+    Ihm::avertir(this, QStringLiteral("Erreur !"),
+                 QStringLiteral("La connexion à la base de données a échoué...\nVérifiez votre connexion "
+                                "internet ainsi que votre pare-feu.\nNote : L'application va se fermer."));
+    FenConfig config(this);
+    config.exec();
+    return false;
+}
+
+void FenPrincipale::afficherConnexion()
+{
+    setCentralWidget(new QWidget);
+}
+
+void FenPrincipale::closeEvent(QCloseEvent *event)
+{
+    if (Ihm::confirmer(this, QStringLiteral("Confirmation"),
+                       QStringLiteral("Etes-vous sûr de vouloir quitter Korvane ?")))
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,43 @@
+#ifndef FENPRINCIPALE_H
+#define FENPRINCIPALE_H
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+class FenPrincipale : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FenPrincipale();
+    ~FenPrincipale() override;
+
+    // False when the database could not be opened: the program must end.
+    bool bddOuverte() const { return m_bddOuverte; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void creerActions();
+    void connecterActions();
+    bool connecterBdd();
+    void afficherConnexion();
+
+    bool m_bddOuverte = false;
+
+    QAction *m_actionQuitter = nullptr;
+    QAction *m_actionDeco = nullptr;
+    QAction *m_actionConfigurer = nullptr;
+    QAction *m_actionQuestStats = nullptr;
+    QAction *m_actionOutilsStats = nullptr;
+    QAction *m_actionExporter = nullptr;
+    QAction *m_actionImporter = nullptr;
+    QAction *m_actionExporterEnt = nullptr;
+    QAction *m_actionImporterEnt = nullptr;
+    QAction *m_actionAPropos = nullptr;
+};
+
+#endif

@@ -1,0 +1,9 @@
+#include "core/Demarrage.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return demarrer(app);
+}
