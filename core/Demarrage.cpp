@@ -9,7 +9,7 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
-static void initialiserRessources() { Q_INIT_RESOURCE(res); }
+void initialiserRessources() { Q_INIT_RESOURCE(res); }
 
 int demarrer(QApplication &app)
 {

@@ -8,4 +8,7 @@ class QApplication;
 // could not be opened).
 int demarrer(QApplication &app);
 
+// Registers the compiled-in images (":res/...").
+void initialiserRessources();
+
 #endif

@@ -4,7 +4,13 @@
 #include "platform/Ihm.h"
 #include "platform/Installation.h"
 
+#include "core/Constantes.h"
+#include "core/FenConnexion.h"
+
 #include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStatusBar>
@@ -48,6 +54,9 @@ void FenPrincipale::connecterActions()
 {
     // exit(0), not quit(): quitting must not ask the close confirmation.
     connect(m_actionQuitter, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(m_actionDeco, &QAction::triggered, this, &FenPrincipale::deco);
+    connect(m_actionConfigurer, &QAction::triggered, this, &FenPrincipale::configurer);
+    connect(m_actionAPropos, &QAction::triggered, this, &FenPrincipale::aPropos);
 }
 
 bool FenPrincipale::connecterBdd()
@@ -69,9 +78,79 @@ bool FenPrincipale::connecterBdd()
     return false;
 }
 
+void FenPrincipale::remplacerCentre(QWidget *centre)
+{
+    // The old content may be the login form that is still emitting: delete it later.
+    if (QWidget *ancien = takeCentralWidget())
+        ancien->deleteLater();
+    setCentralWidget(centre);
+}
+
 void FenPrincipale::afficherConnexion()
 {
-    setCentralWidget(new QWidget);
+    auto *centre = new QWidget;
+    auto *ligne = new QHBoxLayout;
+    ligne->addStretch();
+    ligne->addWidget(new FenConnexion(this));
+    ligne->addStretch();
+    auto *colonne = new QVBoxLayout(centre);
+    colonne->addStretch();
+    colonne->addLayout(ligne);
+    colonne->addStretch();
+    remplacerCentre(centre);
+}
+
+void FenPrincipale::creerMenus()
+{
+    QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->addAction(m_actionDeco);
+    fichier->addAction(m_actionQuitter);
+
+    QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    outils->addAction(m_actionConfigurer);
+
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("&?"));
+    aide->addAction(m_actionAPropos);
+
+    m_menus = {fichier, outils, aide};
+}
+
+void FenPrincipale::majConnecte()
+{
+    // The menus of the login that ended go away, so logins never pile them up.
+    for (QMenu *menu : std::as_const(m_menus)) {
+        menuBar()->removeAction(menu->menuAction());
+        menu->deleteLater();
+    }
+    m_menus.clear();
+
+    if (typeConnecte.isEmpty()) {
+        afficherConnexion();
+        return;
+    }
+    creerMenus();
+    remplacerCentre(new QWidget);
+}
+
+void FenPrincipale::deco()
+{
+    idConnecte = 0;
+    typeConnecte.clear();
+    accesConnecte = 0;
+    majConnecte();
+}
+
+void FenPrincipale::configurer()
+{
+    FenConfig config(this);
+    config.exec();
+}
+
+void FenPrincipale::aPropos()
+{
+    Ihm::aPropos(this, QStringLiteral("A propos..."),
+                 QStringLiteral("Version ") + versionLogiciel + QStringLiteral(" (") + dateVersion
+                     + QStringLiteral(")\nKorvane! est développé pour Brivelle Formation."));
 }
 
 void FenPrincipale::closeEvent(QCloseEvent *event)

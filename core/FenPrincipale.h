@@ -17,6 +17,12 @@ public:
     // False when the database could not be opened: the program must end.
     bool bddOuverte() const { return m_bddOuverte; }
 
+public slots:
+    void aPropos();
+    void configurer();
+    void majConnecte();
+    void deco();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -25,8 +31,11 @@ private:
     void connecterActions();
     bool connecterBdd();
     void afficherConnexion();
+    void creerMenus();
+    void remplacerCentre(QWidget *centre);
 
     bool m_bddOuverte = false;
+    QList<QMenu *> m_menus;
 
     QAction *m_actionQuitter = nullptr;
     QAction *m_actionDeco = nullptr;

@@ -1,5 +1,6 @@
 #include "support/Banc.h"
 #include "platform/Secrets.h"
+#include "core/Demarrage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,6 +13,10 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QWidget>
+
+// Test programs see the same images as the program.
+static void ressources() { initialiserRessources(); }
+Q_CONSTRUCTOR_FUNCTION(ressources)
 
 namespace Banc {
 
