@@ -118,7 +118,6 @@ FenConnexion::FenConnexion(QWidget *parent) : QWidget(parent)
     principal->addWidget(bienvenue);
     principal->addLayout(ligneGroupe);
     principal->addLayout(ligneLogo);
-    setMinimumSize(220, 160);
 
     connect(m_valider, &QPushButton::clicked, this, &FenConnexion::checkForUpdate);
     if (parent)

@@ -12,12 +12,17 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QStatusBar>
 
 FenPrincipale::FenPrincipale()
 {
     setWindowTitle(QStringLiteral("Korvane! - Brivelle Formation"));
+    // Without a window manager maximising does nothing: take the screen's size first.
+    if (QScreen *ecran = QGuiApplication::primaryScreen())
+        resize(ecran->availableGeometry().size());
     showMaximized();
     setWindowIcon(QIcon(QStringLiteral(":res/logo_new.png")));
     creerActions();
