@@ -6,6 +6,7 @@
 
 #include "core/Constantes.h"
 #include "core/FenConnexion.h"
+#include "core/WidgetPrincipal.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -134,7 +135,10 @@ void FenPrincipale::majConnecte()
         return;
     }
     creerMenus();
-    remplacerCentre(new QWidget);
+    if (typeConnecte == QLatin1String("frm") || typeConnecte == QLatin1String("ent"))
+        remplacerCentre(new WidgetPrincipal);
+    else
+        remplacerCentre(new QWidget);  // the trainee's own sheet
 }
 
 void FenPrincipale::deco()

@@ -27,6 +27,7 @@ Installation lire()
     i.loginBddDefaut = texte("loginBddDefaut");
     i.racineReseau = texte("racineReseau");
     i.clePublique = texte("clePublique");
+    i.hoteCarte = texte("hoteCarte");
     i.mdpFtp = Secrets::lire(cleSecretInstallation(QStringLiteral("mdpFtp"))).valeur;
     i.mdpTestEnLigne = Secrets::lire(cleSecretInstallation(QStringLiteral("mdpTestEnLigne"))).valeur;
     i.mdpBddDefaut = Secrets::lire(cleSecretInstallation(QStringLiteral("mdpBddDefaut"))).valeur;
@@ -73,6 +74,7 @@ QString Installation::valeur(const QString &cle) const
         {QStringLiteral("mdpBddDefaut"), &Installation::mdpBddDefaut},
         {QStringLiteral("racineReseau"), &Installation::racineReseau},
         {QStringLiteral("clePublique"), &Installation::clePublique},
+        {QStringLiteral("hoteCarte"), &Installation::hoteCarte},
     };
     for (const auto &c : champs)
         if (c.first == cle)

@@ -21,6 +21,7 @@ struct Installation
     QString mdpBddDefaut;
     QString racineReseau;     // network drive root; empty: not on the network
     QString clePublique;      // PEM file of the key that signs updates
+    QString hoteCarte;        // web map search answering /maps?q=<address>
 
     QString fichier;          // where the plain values were read
 

@@ -1,0 +1,48 @@
+#include "records/Mail.h"
+#include "platform/Ihm.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+namespace {
+
+QUrl construire(const QString &adresse, const QList<QPair<QString, QString>> &elements)
+{
+    QUrl lien;
+    lien.setScheme(QStringLiteral("mailto"));
+    lien.setPath(adresse);
+    QUrlQuery requete;
+    for (const auto &e : elements)
+        requete.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(e.first)),
+                             QString::fromLatin1(QUrl::toPercentEncoding(e.second)));
+    lien.setQuery(requete);
+    return lien;
+}
+
+} // namespace
+
+bool adresseMailValide(const QString &adresse)
+{
+    static const QRegularExpression forme(
+        QStringLiteral("^[^@\\s?&#,;:<>\"()\\[\\]\\\\/%]+@[^@\\s?&#,;:<>\"()\\[\\]\\\\/%]+$"));
+    return forme.match(adresse).hasMatch();
+}
+
+QUrl lienMail(const QString &adresse, const QString &sujet, const QString &corps)
+{
+    return construire(adresse, {{QStringLiteral("subject"), sujet}, {QStringLiteral("body"), corps}});
+}
+
+QUrl lienMailCorps(const QString &adresse, const QString &corps)
+{
+    return construire(adresse, {{QStringLiteral("body"), corps}});
+}
+
+bool ouvrirMail(QWidget *parent, const QUrl &lien)
+{
+    if (Ihm::ouvrirLien(lien))
+        return true;
+    Ihm::avertir(parent, QStringLiteral("Erreur !"),
+                 QStringLiteral("Impossible de trouver votre logiciel de messagerie par défaut."));
+    return false;
+}

@@ -1,0 +1,58 @@
+#ifndef ONGLET_H
+#define ONGLET_H
+
+#include <QModelIndex>
+#include <QWidget>
+
+class ModeleListe;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+// Tab page listing one kind of record.
+class Onglet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Onglet(int typeEntite, const QString &cle);
+
+    QSortFilterProxyModel *getProxy() const { return m_proxy; }
+    QTableView *vue() const { return m_vue; }
+    void actualiser();
+
+    // Row id (column 0) of a row of the view, -1 when there is none.
+    int idLigne(const QModelIndex &index) const;
+
+private slots:
+    void supprimer();
+    void actualiserBtn(const QModelIndex &index);
+    void actualiserBtnSimple(const QModelIndex &index);
+    void clickModel(const QModelIndex &index);
+
+private:
+    void construirePage();
+    void construirePageSimple();
+    void preparerVue();
+    void trier();
+    QString texte(int ligne, int colonne) const;
+    void ouvrirLien(const QUrl &lien);
+
+    int m_typeEntite;
+    QString m_cle;
+    int m_idConnecte;
+    QString m_typeConnecte;
+    int m_accesConnecte;
+    bool m_simple = false;
+
+    QPushButton *m_voir = nullptr;
+    QPushButton *m_editer = nullptr;
+    QPushButton *m_ajouter = nullptr;
+    QPushButton *m_supprimer = nullptr;
+    QPushButton *m_quitter = nullptr;
+    ModeleListe *m_modele = nullptr;
+    QTableView *m_vue = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+};
+
+#endif
