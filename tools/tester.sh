@@ -32,7 +32,6 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 cd "$BUILD"
 if [ -n "${KORVANE_BENCH:-}" ]; then
-  if [ -n "${KORVANE_BENCH_CMD:-}" ]; then bash -c "$KORVANE_BENCH_CMD"; exit; fi
   ctest -L bench -V "$@"     # measurements, one at a time
 else
   ctest ${KORVANE_CTEST_OPTIONS:-} -LE bench --output-on-failure -j "$(nproc)" --timeout 600 "$@"
