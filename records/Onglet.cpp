@@ -205,18 +205,7 @@ void Onglet::actualiser()
 
     m_modele->charger(l.sql);
     m_modele->setTitres(l.titres);
-    m_proxy->setSourceModel(m_modele);
-    m_vue->setModel(m_proxy);
-
-    m_vue->hideColumn(0);
-    for (int c : l.colonnesCachees)
-        m_vue->hideColumn(c);
-    m_vue->verticalHeader()->hide();
-    m_vue->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_vue->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_vue->setAlternatingRowColors(m_typeEntite != 0);
-    for (const auto &largeur : l.largeurs)
-        m_vue->setColumnWidth(largeur.first, largeur.second);
+    afficher(l.colonnesCachees, l.largeurs, m_typeEntite != 0);
 
     if (m_typeEntite == 9)
         m_proxy->sort(3, Qt::AscendingOrder);  // then by module below; the sort is stable
@@ -239,15 +228,7 @@ void Onglet::construirePageSimple()
     m_modele->setTitres({QString(), QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Entreprise"),
                          QStringLiteral("Activité"), QStringLiteral("Rue"), QStringLiteral("CP"), QStringLiteral("Ville"),
                          QStringLiteral("Tél Standard")});
-    m_proxy->setSourceModel(m_modele);
-    m_vue->setModel(m_proxy);
-    m_vue->hideColumn(0);
-    m_vue->verticalHeader()->hide();
-    m_vue->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_vue->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_vue->setAlternatingRowColors(true);
-    for (const auto &largeur : QList<QPair<int, int>>{{1, 100}, {3, 100}, {4, 200}, {5, 200}, {6, 50}, {7, 150}, {8, 100}})
-        m_vue->setColumnWidth(largeur.first, largeur.second);
+    afficher({}, {{1, 100}, {3, 100}, {4, 200}, {5, 200}, {6, 50}, {7, 150}, {8, 100}}, true);
     trier();
 
     auto *boutons = new QHBoxLayout;
@@ -261,6 +242,21 @@ void Onglet::construirePageSimple()
     connect(m_quitter, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_vue, &QTableView::clicked, this, &Onglet::actualiserBtnSimple);
     connect(m_vue, &QTableView::clicked, this, &Onglet::clickModel);
+}
+
+void Onglet::afficher(const QList<int> &cachees, const QList<QPair<int, int>> &largeurs, bool alternance)
+{
+    m_proxy->setSourceModel(m_modele);
+    m_vue->setModel(m_proxy);
+    m_vue->hideColumn(0);
+    for (int c : cachees)
+        m_vue->hideColumn(c);
+    m_vue->verticalHeader()->hide();
+    m_vue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_vue->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_vue->setAlternatingRowColors(alternance);
+    for (const auto &largeur : largeurs)
+        m_vue->setColumnWidth(largeur.first, largeur.second);
 }
 
 void Onglet::trier()

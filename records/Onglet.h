@@ -34,6 +34,8 @@ private:
     void construirePage();
     void construirePageSimple();
     void preparerVue();
+    // Model, proxy and view settings shared by both forms of the page.
+    void afficher(const QList<int> &cachees, const QList<QPair<int, int>> &largeurs, bool alternance);
     void trier();
     QString texte(int ligne, int colonne) const;
     void ouvrirLien(const QUrl &lien);
