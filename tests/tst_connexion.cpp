@@ -515,7 +515,6 @@ private slots:
     {
         m_fen->show();
         QTimer::singleShot(0, m_fen, [this] {
-            m_fen->menuBar();  // menus exist only after a login: trigger the action itself
             for (QAction *a : m_fen->findChildren<QAction *>())
                 if (a->text() == "&Quitter")
                     a->trigger();
