@@ -1,6 +1,7 @@
 // Tab host and list pages at the size of a large organisation, against the bare query.
 #include "core/Constantes.h"
 #include "core/WidgetPrincipal.h"
+#include "records/ModeleListe.h"
 #include "records/Onglet.h"
 #include "support/Banc.h"
 

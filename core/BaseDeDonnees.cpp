@@ -7,6 +7,8 @@
 
 const QString organisationBdd = QStringLiteral("LaBrivelle");
 const QString applicationBdd = QStringLiteral("Ormelune");
+// An unreachable server must not hold the start-up for minutes.
+const QString optionsConnexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS");
 
 BaseDeDonnees *BaseDeDonnees::s_instance = nullptr;
 
@@ -47,8 +49,7 @@ BaseDeDonnees::BaseDeDonnees()
     m_db.setDatabaseName(reglages.value(QStringLiteral("bdd/nom")).toString());
     m_db.setUserName(reglages.value(QStringLiteral("bdd/login")).toString());
     m_db.setPassword(Secrets::lireMotDePasse(reglages, QStringLiteral("bdd/mdp")));
-    // An unreachable server must not hold the start-up for minutes.
-    m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    m_db.setConnectOptions(optionsConnexion);
 }
 
 BaseDeDonnees *BaseDeDonnees::getInstance()

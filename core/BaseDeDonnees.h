@@ -8,6 +8,9 @@
 // Organisation and application of the database settings store.
 extern const QString organisationBdd;
 extern const QString applicationBdd;
+// Driver options of every connection: a connection timeout, and an UPDATE counts the rows
+// it matched, so that an unchanged row is told apart from a missing one.
+extern const QString optionsConnexion;
 
 // The one connection to the organisation's database, registered as Qt's default connection.
 class BaseDeDonnees

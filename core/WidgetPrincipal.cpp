@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QScreen>
+#include "records/ModeleListe.h"
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -104,7 +105,7 @@ void WidgetPrincipal::creerRecherche()
                                               "background-position: top right; background-repeat: none; }"));
     for (int i = 0; i < m_onglets->count(); ++i) {
         auto *page = qobject_cast<Onglet *>(m_onglets->widget(i));
-        connect(m_recherche, &QLineEdit::textChanged, page->getProxy(), &QSortFilterProxyModel::setFilterFixedString);
+        connect(m_recherche, &QLineEdit::textChanged, page->getProxy(), &FiltreListe::filtrer);
     }
     m_ligneRecherche->addWidget(m_labelRecherche);
     m_ligneRecherche->addWidget(m_recherche);

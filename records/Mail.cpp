@@ -38,6 +38,31 @@ QUrl lienMailCorps(const QString &adresse, const QString &corps)
     return construire(adresse, {{QStringLiteral("body"), corps}});
 }
 
+QString remplacerChamps(const QString &texte, const QList<QPair<QString, QString>> &champs)
+{
+    if (champs.isEmpty())
+        return texte;
+    QStringList motifs;
+    for (const auto &c : champs)
+        motifs << QRegularExpression::escape(c.first);
+    const QRegularExpression motif(motifs.join(QLatin1Char('|')));
+    QString resultat;
+    qsizetype debut = 0;
+    for (auto it = motif.globalMatch(texte); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        resultat += QStringView(texte).mid(debut, m.capturedStart() - debut);
+        for (const auto &c : champs) {
+            if (c.first == m.captured()) {
+                resultat += c.second;
+                break;
+            }
+        }
+        debut = m.capturedEnd();
+    }
+    resultat += QStringView(texte).mid(debut);
+    return resultat;
+}
+
 bool ouvrirMail(QWidget *parent, const QUrl &lien)
 {
     if (Ihm::ouvrirLien(lien))

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QUrl>
+#include <QList>
+#include <QPair>
 
 class QWidget;
 
@@ -14,6 +16,10 @@ bool adresseMailValide(const QString &adresse);
 QUrl lienMail(const QString &adresse, const QString &sujet, const QString &corps);
 // The same with a body only (the list pages' address links).
 QUrl lienMailCorps(const QString &adresse, const QString &corps);
+
+// Replaces every placeholder of `champs` in one pass: a value that holds a placeholder
+// stays as it is. At one place the first matching placeholder of the list wins.
+QString remplacerChamps(const QString &texte, const QList<QPair<QString, QString>> &champs);
 
 // Hands a mail link to the desktop; warns when no mail program takes it.
 bool ouvrirMail(QWidget *parent, const QUrl &lien);

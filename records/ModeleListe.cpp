@@ -4,6 +4,10 @@
 #include <QLocale>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 bool ModeleListe::charger(const QString &sql, const Valeurs &valeurs)
 {
     beginResetModel();
@@ -64,35 +68,119 @@ QVariant ModeleListe::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+namespace {
+
+// One column's values as keys of one type, so that comparisons skip QVariant.
+struct Cles
+{
+    enum Genre { Nombres, Textes } genre = Textes;
+    QVector<double> nombres;
+    QVector<QString> textes;
+
+    bool inferieur(int a, int b) const
+    {
+        return genre == Nombres ? nombres[a] < nombres[b] : textes[a] < textes[b];
+    }
+};
+
+Cles cles(const QVector<QVector<QVariant>> &lignes, int colonne)
+{
+    Cles k;
+    bool nombres = true;
+    for (const auto &l : lignes) {
+        const QVariant &v = l.at(colonne);
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Double: case QMetaType::QDate: case QMetaType::QDateTime:
+            break;
+        default:
+            nombres = false;
+        }
+        if (!nombres)
+            break;
+    }
+    if (nombres) {
+        k.genre = Cles::Nombres;
+        k.nombres.reserve(lignes.size());
+        for (const auto &l : lignes) {
+            const QVariant &v = l.at(colonne);
+            // Empty values first.
+            double n = -std::numeric_limits<double>::infinity();
+            if (!v.isNull()) {
+                if (v.typeId() == QMetaType::QDate)
+                    n = double(v.toDate().toJulianDay());
+                else if (v.typeId() == QMetaType::QDateTime)
+                    n = double(v.toDateTime().toMSecsSinceEpoch());
+                else
+                    n = v.toDouble();
+            }
+            k.nombres.append(n);
+        }
+    } else {
+        k.textes.reserve(lignes.size());
+        for (const auto &l : lignes)
+            k.textes.append(l.at(colonne).toString());
+    }
+    return k;
+}
+
+} // namespace
+
+void ModeleListe::sort(int colonne, Qt::SortOrder ordre)
+{
+    if (colonne < 0 || colonne >= m_colonnes)
+        return;
+    const Cles k = cles(m_lignes, colonne);
+    QVector<int> ordreLignes(m_lignes.size());
+    std::iota(ordreLignes.begin(), ordreLignes.end(), 0);
+    const auto avant = [&k, ordre](int a, int b) {
+        return ordre == Qt::AscendingOrder ? k.inferieur(a, b) : k.inferieur(b, a);
+    };
+    // Lists usually come in the order asked for already.
+    if (std::is_sorted(ordreLignes.begin(), ordreLignes.end(), avant))
+        return;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::stable_sort(ordreLignes.begin(), ordreLignes.end(), avant);
+    QVector<QVector<QVariant>> lignes(m_lignes.size());
+    QVector<QString> textes(m_textes.size());
+    QVector<int> nouvelle(m_lignes.size());
+    for (int i = 0; i < ordreLignes.size(); ++i) {
+        lignes[i] = std::move(m_lignes[ordreLignes[i]]);
+        textes[i] = std::move(m_textes[ordreLignes[i]]);
+        nouvelle[ordreLignes[i]] = i;
+    }
+    m_lignes = std::move(lignes);
+    m_textes = std::move(textes);
+    const QModelIndexList anciens = persistentIndexList();
+    QModelIndexList nouveaux;
+    nouveaux.reserve(anciens.size());
+    for (const QModelIndex &i : anciens)
+        nouveaux << index(nouvelle[i.row()], i.column());
+    changePersistentIndexList(anciens, nouveaux);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FiltreListe::sort(int colonne, Qt::SortOrder ordre)
+{
+    if (auto *modele = qobject_cast<ModeleListe *>(sourceModel()))
+        modele->sort(colonne, ordre);
+    else
+        QSortFilterProxyModel::sort(colonne, ordre);
+}
+
+void FiltreListe::filtrer(const QString &texte)
+{
+    m_texte = texte.toLower();
+    setFilterFixedString(texte);
+}
+
 bool FiltreListe::filterAcceptsRow(int ligne, const QModelIndex &parent) const
 {
-    const QRegularExpression &motif = filterRegularExpression();
-    if (motif.pattern().isEmpty())
-        return true;
     const auto *modele = qobject_cast<const ModeleListe *>(sourceModel());
     if (!modele)
         return QSortFilterProxyModel::filterAcceptsRow(ligne, parent);
-    return motif.match(modele->texteLigne(ligne)).hasMatch();
-}
-
-bool FiltreListe::lessThan(const QModelIndex &gauche, const QModelIndex &droite) const
-{
-    const auto *modele = qobject_cast<const ModeleListe *>(sourceModel());
-    if (!modele)
-        return QSortFilterProxyModel::lessThan(gauche, droite);
-    // Straight from the stored values: sorting 100,000 rows must not go through data().
-    const QVariant &a = modele->valeur(gauche.row(), gauche.column());
-    const QVariant &b = modele->valeur(droite.row(), droite.column());
-    const int ta = a.typeId();
-    if (ta == b.typeId()) {
-        switch (ta) {
-        case QMetaType::QString:
-            return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
-        case QMetaType::Int: return a.toInt() < b.toInt();
-        case QMetaType::LongLong: return a.toLongLong() < b.toLongLong();
-        case QMetaType::Double: return a.toDouble() < b.toDouble();
-        default: break;
-        }
-    }
-    return QSortFilterProxyModel::lessThan(gauche, droite);
+    return m_texte.isEmpty() || modele->texteLigne(ligne).contains(m_texte);
 }

@@ -25,6 +25,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Stable sort of the rows on one column's stored values.
+    void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
 
     const QVariant &valeur(int ligne, int colonne) const { return m_lignes.at(ligne).at(colonne); }
     // Lower-case text of all columns of a row, for filtering.
@@ -38,6 +40,7 @@ private:
 };
 
 // Case-insensitive filter over all columns at once, on the texts the model prepared.
+// Sorting is left to the model, so a new filter text never sorts again.
 class FiltreListe : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -45,9 +48,17 @@ class FiltreListe : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
+    void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
+
+public slots:
+    // Keeps the rows whose text holds `texte`, whatever the case.
+    void filtrer(const QString &texte);
+
 protected:
     bool filterAcceptsRow(int ligne, const QModelIndex &parent) const override;
-    bool lessThan(const QModelIndex &gauche, const QModelIndex &droite) const override;
+
+private:
+    QString m_texte;  // lower-cased
 };
 
 #endif

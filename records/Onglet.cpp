@@ -2,6 +2,8 @@
 #include "core/Constantes.h"
 #include "platform/Ihm.h"
 #include "platform/Installation.h"
+#include "records/FenAjouter.h"
+#include "records/FenEditer.h"
 #include "records/Mail.h"
 #include "records/ModeleListe.h"
 #include "records/Suppression.h"
@@ -182,6 +184,8 @@ void Onglet::construirePage()
     principal->addWidget(m_vue);
     principal->addLayout(boutons);
 
+    connect(m_ajouter, &QPushButton::clicked, this, &Onglet::ajouter);
+    connect(m_editer, &QPushButton::clicked, this, &Onglet::editer);
     connect(m_supprimer, &QPushButton::clicked, this, &Onglet::supprimer);
     connect(m_quitter, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_vue, &QTableView::clicked, this, &Onglet::actualiserBtn);
@@ -279,6 +283,25 @@ int Onglet::idLigne(const QModelIndex &index) const
 QString Onglet::texte(int ligne, int colonne) const
 {
     return m_proxy->index(ligne, colonne).data().toString();
+}
+
+void Onglet::ajouter()
+{
+    FenAjouter fenetre(m_typeEntite, this);
+    fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
+    fenetre.exec();
+    actualiser();
+}
+
+void Onglet::editer()
+{
+    const int id = idLigne(m_vue->currentIndex());
+    if (id < 0)
+        return;
+    FenEditer fenetre(m_typeEntite, id, this);
+    fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
+    fenetre.exec();
+    actualiser();
 }
 
 void Onglet::supprimer()

@@ -6,7 +6,7 @@
 
 class ModeleListe;
 class QPushButton;
-class QSortFilterProxyModel;
+class FiltreListe;
 class QTableView;
 
 // Tab page listing one kind of record.
@@ -17,7 +17,7 @@ class Onglet : public QWidget
 public:
     Onglet(int typeEntite, const QString &cle);
 
-    QSortFilterProxyModel *getProxy() const { return m_proxy; }
+    FiltreListe *getProxy() const { return m_proxy; }
     QTableView *vue() const { return m_vue; }
     void actualiser();
 
@@ -25,6 +25,8 @@ public:
     int idLigne(const QModelIndex &index) const;
 
 private slots:
+    void ajouter();
+    void editer();
     void supprimer();
     void actualiserBtn(const QModelIndex &index);
     void actualiserBtnSimple(const QModelIndex &index);
@@ -54,7 +56,7 @@ private:
     QPushButton *m_quitter = nullptr;
     ModeleListe *m_modele = nullptr;
     QTableView *m_vue = nullptr;
-    QSortFilterProxyModel *m_proxy = nullptr;
+    FiltreListe *m_proxy = nullptr;
 };
 
 #endif

@@ -50,15 +50,9 @@ private slots:
         QVERIFY(Banc::executerSql(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1").arg(Banc::nomBase()),
                                   QString(), &raison));
 
-        const QString ini = Banc::dossierReglages() + "/installation.ini";
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("hoteBddDefaut=%1\nloginBddDefaut=%2\n")
-                    .arg(m_serveur.hotePort(), m_serveur.login).toUtf8());
-        f.close();
-        qputenv("KORVANE_INSTALLATION", ini.toUtf8());
         QVERIFY(Secrets::ecrire(cleSecretInstallation("mdpBddDefaut"), m_serveur.mdp));
-        rechargerInstallation();
+        QVERIFY(Banc::reglerInstallation(QStringLiteral("hoteBddDefaut=%1\nloginBddDefaut=%2\n")
+                                             .arg(m_serveur.hotePort(), m_serveur.login)));
         QCOMPARE(installation().mdpBddDefaut, m_serveur.mdp);
         m_fichierReglages = reglages().fileName();
     }

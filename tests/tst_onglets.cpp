@@ -2,11 +2,11 @@
 #include "core/WidgetPrincipal.h"
 #include "platform/Installation.h"
 #include "records/Mail.h"
+#include "records/ModeleListe.h"
 #include "records/Onglet.h"
 #include "support/Banc.h"
 #include "support/UiTest.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -15,16 +15,6 @@
 #include <QTableView>
 #include <QUrlQuery>
 #include <QtTest>
-
-// Records the links handed to the desktop.
-class Liens : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> ouverts;
-public slots:
-    void ouvrir(const QUrl &lien) { ouverts << lien; }
-};
 
 // Tab host and record list pages.
 class TstOnglets : public QObject
@@ -94,16 +84,7 @@ private slots:
         Banc::isolerReglages();
         QString raison;
         BANC_EXIGER(Banc::preparerBase(&raison), raison);
-        QDesktopServices::setUrlHandler("mailto", &m_liens, "ouvrir");
-        QDesktopServices::setUrlHandler("http", &m_liens, "ouvrir");
-        QDesktopServices::setUrlHandler("https", &m_liens, "ouvrir");
-        const QString ini = Banc::dossierReglages() + "/installation.ini";
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("hoteCarte=cartes.example\n");
-        f.close();
-        qputenv("KORVANE_INSTALLATION", ini.toUtf8());
-        rechargerInstallation();
+        QVERIFY(Banc::reglerInstallation("hoteCarte=cartes.example\n"));
     }
 
     void init()
@@ -176,6 +157,16 @@ private slots:
         QCOMPARE(colonne(*page, 1).first(), QStringLiteral("NOM000"));
         QCOMPARE(colonne(*page, 1).at(299), QStringLiteral("NOM299"));
         QVERIFY(!page->vue()->alternatingRowColors());
+
+        // A click on a title sorts all rows; the current row stays on its record.
+        page->vue()->setCurrentIndex(page->getProxy()->index(5, 1));
+        page->vue()->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(colonne(*page, 1).mid(0, 2), (QStringList{"Éloïse", "NOM299"}));
+        QCOMPARE(page->vue()->currentIndex().data().toString(), QStringLiteral("NOM005"));
+        page->vue()->sortByColumn(0, Qt::DescendingOrder);  // numbers, not texts
+        QVERIFY(page->getProxy()->index(0, 0).data().toInt() > page->getProxy()->index(1, 0).data().toInt());
+        QCOMPARE(colonne(*page, 1).at(300), QStringLiteral("NOM299"));  // the first row inserted
+        page->vue()->sortByColumn(1, Qt::AscendingOrder);
 
         hote.recherche()->setText("nom29");  // case-insensitive, on every page
         QCOMPARE(colonne(*page, 1), (QStringList{"NOM290", "NOM291", "NOM292", "NOM293", "NOM294", "NOM295", "NOM296",

@@ -43,18 +43,12 @@ private slots:
 
     void reglagesManquants()
     {
-        const QString ini = Banc::dossierReglages() + "/installation.ini";
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("hoteWeb = web.local:8080\nhoteFtp=\n");
-        f.close();
-        qputenv("KORVANE_INSTALLATION", ini.toUtf8());
-        rechargerInstallation();
+        QVERIFY(Banc::reglerInstallation("hoteWeb = web.local:8080\nhoteFtp=\n"));
         QCOMPARE(installation().hoteWeb, QStringLiteral("web.local:8080"));
         QCOMPARE(installation().manquants({"hoteWeb", "hoteFtp", "loginFtp"}), (QStringList{"hoteFtp", "loginFtp"}));
         const QString message = installation().messageManquants({"hoteFtp"});
         QVERIFY(message.startsWith("Réglage d'installation manquant : hoteFtp"));
-        QVERIFY(message.contains(ini));
+        QVERIFY(message.contains(Banc::dossierReglages() + "/installation.ini"));
     }
 
     // The whole window lands on the page, scaled with its proportions, not a corner of it.

@@ -1,7 +1,10 @@
 #include "support/Banc.h"
-#include "platform/Secrets.h"
+#include "core/BaseDeDonnees.h"
 #include "core/Demarrage.h"
+#include "platform/Installation.h"
+#include "platform/Secrets.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -112,6 +115,7 @@ bool preparerBase(QString *erreur)
     db.setUserName(s.login);
     db.setPassword(s.mdp);
     db.setDatabaseName(base);
+    db.setConnectOptions(optionsConnexion);
     if (!db.open()) {
         if (erreur)
             *erreur = db.lastError().text();
@@ -177,6 +181,18 @@ bool trousseauDisponible(QString *erreur)
         return false;
     }
     Secrets::effacer(QStringLiteral("banc/essai"));
+    return true;
+}
+
+bool reglerInstallation(const QString &contenu)
+{
+    const QString ini = dossierReglages() + QStringLiteral("/installation.ini");
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu.toUtf8()) < 0)
+        return false;
+    f.close();
+    qputenv("KORVANE_INSTALLATION", ini.toUtf8());
+    rechargerInstallation();
     return true;
 }
 

@@ -42,6 +42,9 @@ bool viderTables(QString *erreur = nullptr);
 // Call once from initTestCase; the folder lives as long as the program.
 void isolerReglages();
 QString dossierReglages();
+// Writes the installation settings file in that folder, points the program at it and
+// reloads it; false when it cannot be written.
+bool reglerInstallation(const QString &contenu);
 // Checks that the secret store answers; a reason when it does not.
 bool trousseauDisponible(QString *erreur);
 

@@ -1,5 +1,6 @@
 #include "support/UiTest.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -59,4 +60,16 @@ bool UiTest::lancer(const QString &programme)
 {
     lances << programme;
     return true;
+}
+
+Liens::Liens()
+{
+    for (const char *schema : {"mailto", "http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(schema), this, "ouvrir");
+}
+
+Liens::~Liens()
+{
+    for (const char *schema : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
 }

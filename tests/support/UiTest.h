@@ -4,6 +4,8 @@
 #include "platform/Ihm.h"
 
 #include <QList>
+#include <QObject>
+#include <QUrl>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,18 @@ public:
     QString dossier(QWidget *, const QString &, const QString &) override;
     bool choisirImprimante(QWidget *, QPrinter &imprimante) override;
     bool lancer(const QString &programme) override;
+};
+
+// Takes the mailto, http and https links handed to the desktop while it lives.
+class Liens : public QObject
+{
+    Q_OBJECT
+public:
+    Liens();
+    ~Liens() override;
+    QList<QUrl> ouverts;
+public slots:
+    void ouvrir(const QUrl &lien) { ouverts << lien; }
 };
 
 #endif

@@ -1,0 +1,208 @@
+#include "records/Formulaire.h"
+
+#include "core/Constantes.h"
+#include "core/Requete.h"
+#include "platform/Installation.h"
+#include "platform/Ihm.h"
+#include "records/Mail.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTextEdit>
+#include <QToolTip>
+
+const QString titreActionImpossible = QStringLiteral("Action Impossible");
+const QString titreErreur = QStringLiteral("Erreur !");
+const QString titreSucces = QStringLiteral("Requête exécutée avec succès !");
+
+namespace {
+
+const QString sqlComptesAvecLogin = QStringLiteral(
+    "SELECT COUNT(*) FROM ("
+    " SELECT 'stg' AS t, stg_id AS id FROM stagiaire WHERE stg_login = :login1"
+    " UNION ALL SELECT 'ent', ent_id FROM entreprise WHERE ent_login = :login2"
+    " UNION ALL SELECT 'frm', formateur_id FROM formateur WHERE formateur_login = :login3"
+    ") AS comptes WHERE NOT (t = :type AND id = :id)");
+
+const QString sqlModeleMail = QStringLiteral("SELECT mail_sujet, mail_corps FROM mail WHERE mail_id = :id");
+
+struct MailCompte
+{
+    int ligne;         // template row of `mail`
+    QString suffixe;   // of the placeholders: "*prenom<suffixe>*", ...
+};
+
+MailCompte mailCompte(const QString &type)
+{
+    if (type == QLatin1String("stg"))
+        return {2, QStringLiteral("Stg")};
+    if (type == QLatin1String("ent"))
+        return {3, QStringLiteral("ContactEnt")};
+    return {1, QStringLiteral("Frm")};
+}
+
+} // namespace
+
+Formulaire::Formulaire(QDialog *fenetre, bool edition, int id)
+    : QObject(fenetre), m_fenetre(fenetre), m_edition(edition), m_id(id)
+{
+}
+
+QString Formulaire::texteEchec() const
+{
+    return requeteEchouee;
+}
+
+void Formulaire::enregistrer()
+{
+    const QString vides = champsVides();
+    if (!vides.isEmpty()) {
+        Ihm::avertir(m_fenetre, titreActionImpossible,
+                     QStringLiteral("Veuillez remplir les champs vides :\n") + vides);
+        return;
+    }
+    const Compte c = compte();
+    if (c.mdp && c.mdp->text() != c.confirmation->text()) {
+        Ihm::avertir(m_fenetre, titreErreur, QStringLiteral("Les mots de passes doivent être identiques !"));
+        return;
+    }
+    if (!m_edition) {
+        const QString refus = doublon();
+        if (!refus.isEmpty()) {
+            Ihm::avertir(m_fenetre, titreErreur, refus);
+            return;
+        }
+    }
+    if (c.login && !c.login->text().isEmpty()) {
+        const int autres = comptesAvecLogin(c.login->text(), c.type, m_edition ? m_id : 0);
+        if (autres != 0) {
+            Ihm::avertir(m_fenetre, titreErreur,
+                         autres < 0 ? requeteEchouee
+                                    : QStringLiteral("Le login '%1' est déjà utilisé par un autre compte !")
+                                          .arg(c.login->text()));
+            return;
+        }
+    }
+    if (!ecrire()) {
+        Ihm::avertir(m_fenetre, titreErreur, texteEchec());
+        return;
+    }
+    Ihm::informer(m_fenetre, titreSucces, texteSucces());
+    m_fenetre->accept();
+}
+
+void Formulaire::proposerIdentifiants()
+{
+    const Compte c = compte();
+    if (!c.login)
+        return;
+    const QString login = loginPropose(c.nom->text(), c.prenom->text());
+    const QString mdp = motDePassePropose(login);
+    c.login->setText(login);
+    c.mdp->setText(mdp);
+    c.confirmation->setText(mdp);
+}
+
+void Formulaire::envoyerLoginMdp()
+{
+    const Compte c = compte();
+    if (!c.login)
+        return;
+    for (QLineEdit *champ : {c.nom, c.prenom, c.mail, c.login, c.mdp, c.confirmation}) {
+        if (champ->text().isEmpty()) {
+            Ihm::avertir(m_fenetre, titreErreur,
+                         QStringLiteral("Vous devez d'abord remplir le nom, le prénom, l'adresse mail, le login, "
+                                        "le mot de passe et la confirmation avant d'envoyer le mail."));
+            return;
+        }
+    }
+    if (c.mdp->text() != c.confirmation->text()) {
+        Ihm::avertir(m_fenetre, titreErreur,
+                     QStringLiteral("Les mots de passes doivent être identiques avant d'envoyer le mail."));
+        return;
+    }
+    const MailCompte m = mailCompte(c.type);
+    QSqlQuery requete;
+    QString sujet, corps;
+    // A missing template still prepares an empty mail.
+    if (executer(requete, sqlModeleMail, {{QStringLiteral(":id"), m.ligne}}) && requete.next()) {
+        sujet = requete.value(0).toString();
+        corps = requete.value(1).toString();
+    }
+    const auto champ = [&m](const char *nom) { return QLatin1Char('*') + QLatin1String(nom) + m.suffixe + QLatin1Char('*'); };
+    corps = remplacerChamps(corps, {{champ("prenom"), c.prenom->text()},
+                                    {champ("nom"), c.nom->text()},
+                                    {champ("login"), c.login->text()},
+                                    {champ("mdp"), c.mdp->text()},
+                                    {QStringLiteral("*urlKVN*"), installation().hoteWeb + cheminTelechargement}});
+    ouvrirMail(m_fenetre, lienMail(c.mail->text(), sujet, corps));
+}
+
+QLineEdit *Formulaire::ligne(const char *nom, int maximum, bool masque)
+{
+    auto *l = new QLineEdit;
+    l->setObjectName(QLatin1String(nom));
+    if (maximum > 0)
+        l->setMaxLength(maximum);
+    if (masque)
+        l->setEchoMode(QLineEdit::Password);
+    return l;
+}
+
+QTextEdit *Formulaire::zoneTexte(const char *nom)
+{
+    auto *z = new QTextEdit;
+    z->setObjectName(QLatin1String(nom));
+    z->setAcceptRichText(false);
+    z->setTabChangesFocus(true);
+    return z;
+}
+
+QCheckBox *Formulaire::coche(const char *nom, const QString &bulle)
+{
+    auto *c = new QCheckBox;
+    c->setObjectName(QLatin1String(nom));
+    c->setToolTip(bulle);
+    return c;
+}
+
+void Formulaire::compteur(QTextEdit *zone, int limite, int decalageX) const
+{
+    const int reste = limite - zone->toPlainText().size();
+    QString texte = QString::number(reste);
+    if (reste < 0)
+        texte += QStringLiteral(" : attention !");
+    zone->setToolTip(texte);
+    QToolTip::showText(QPoint(m_fenetre->x() + zone->x() - decalageX, m_fenetre->y() + zone->y()), texte);
+}
+
+void Formulaire::suivre(QTextEdit *zone, int limite, int decalageX)
+{
+    connect(zone, &QTextEdit::textChanged, this, [this, zone, limite, decalageX] { compteur(zone, limite, decalageX); });
+}
+
+QString loginPropose(const QString &nom, const QString &prenom)
+{
+    QString login = prenom.left(1) + QString(nom).remove(6, 30);
+    return login.toLower();
+}
+
+QString motDePassePropose(const QString &login)
+{
+    return login + QString::number(QRandomGenerator::system()->bounded(1000));
+}
+
+int comptesAvecLogin(const QString &login, const QString &type, int id)
+{
+    QSqlQuery requete;
+    if (!executer(requete, sqlComptesAvecLogin,
+                  {{QStringLiteral(":login1"), login}, {QStringLiteral(":login2"), login},
+                   {QStringLiteral(":login3"), login}, {QStringLiteral(":type"), type},
+                   {QStringLiteral(":id"), id}})
+        || !requete.next())
+        return -1;
+    return requete.value(0).toInt();
+}

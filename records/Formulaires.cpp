@@ -1,0 +1,10 @@
+#include "records/Formulaire.h"
+#include "records/FormulaireStagiaire.h"
+
+Formulaire *creerFormulaire(int typeEntite, QDialog *fenetre, bool edition, int id)
+{
+    switch (typeEntite) {
+    case 0: return new FormulaireStagiaire(fenetre, edition, id);
+    default: return nullptr;
+    }
+}
