@@ -94,6 +94,19 @@ void Formulaire::enregistrer()
     m_fenetre->accept();
 }
 
+QString Formulaire::videsCompte() const
+{
+    const Compte c = compte();
+    QString vides;
+    if (c.login->text().isEmpty())
+        vides += QStringLiteral("Login ; ");
+    if (c.mdp->text().isEmpty())
+        vides += QStringLiteral("Mot de passe ; ");
+    if (c.confirmation->text().isEmpty())
+        vides += QStringLiteral("Mot de passe (confirmation)");
+    return vides;
+}
+
 void Formulaire::proposerIdentifiants()
 {
     const Compte c = compte();

@@ -59,6 +59,9 @@ public:
     // duplicate, login shared with another account, then the write. Accepts the dialog on success.
     void enregistrer();
 
+    // The empty account fields, as the missing-fields text lists them.
+    QString videsCompte() const;
+
     // Fills login, password and confirmation from the account's names.
     void proposerIdentifiants();
     // Prepares the login mail of the account (template row by kind) in the mail program.

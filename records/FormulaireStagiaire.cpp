@@ -38,6 +38,12 @@ const QString sqlModifier = QStringLiteral(
     "stg_poste_descr = :poste_descr, stg_parcours_ling = :parcours_ling, stg_infos_diverses = :infos_diverses, "
     "stg_login = :login, stg_mdp = :mdp, stg_acces = :acces, stg_bloque = :bloque, stg_acces_form = :acces_form "
     "WHERE stg_id = :cat_id");
+// A trainee editing himself: company, creation date, login and flags stay as the staff set them.
+const QString sqlModifierMoiMeme = QStringLiteral(
+    "UPDATE stagiaire SET stg_denom = :denom, stg_nom = :nom, stg_prenom = :prenom, stg_tel_direct = :tel_direct, "
+    "stg_tel_mobile = :tel_mobile, stg_mail = :mail, stg_service = :service, stg_poste = :poste, "
+    "stg_poste_descr = :poste_descr, stg_parcours_ling = :parcours_ling, stg_infos_diverses = :infos_diverses, "
+    "stg_mdp = :mdp WHERE stg_id = :cat_id");
 
 constexpr int limitePosteDescr = 1200;
 constexpr int limiteParcoursLing = 325;
@@ -197,15 +203,9 @@ QString FormulaireStagiaire::champsVides() const
         vides += QStringLiteral("Nom ; ");
     if (m_prenom->text().isEmpty())
         vides += QStringLiteral("Prénom ; ");
-    if (!edition() && m_entreprise->currentText().isEmpty())
+    if (!moiMeme() && m_entreprise->currentText().isEmpty())
         vides += QStringLiteral("Entreprise ; ");
-    if (m_login->text().isEmpty())
-        vides += QStringLiteral("Login ; ");
-    if (m_mdp->text().isEmpty())
-        vides += QStringLiteral("Mot de passe ; ");
-    if (m_confirmation->text().isEmpty())
-        vides += QStringLiteral("Mot de passe (confirmation)");
-    return vides;
+    return vides + videsCompte();
 }
 
 QString FormulaireStagiaire::doublon()
@@ -224,30 +224,32 @@ QString FormulaireStagiaire::doublon()
 bool FormulaireStagiaire::ecrire()
 {
     const auto drapeau = [](QCheckBox *c) { return c->isChecked() ? 1 : 0; };
-    Valeurs valeurs{
+    Valeurs valeurs{{QStringLiteral(":denom"), m_denom->currentText()},
+                    {QStringLiteral(":prenom"), m_prenom->text()},
+                    {QStringLiteral(":nom"), edition() ? m_nom->text() : m_nom->text().toUpper()},
+                    {QStringLiteral(":tel_direct"), m_telDirect->text()},
+                    {QStringLiteral(":tel_mobile"), m_telMobile->text()},
+                    {QStringLiteral(":mail"), m_mail->text()},
+                    {QStringLiteral(":service"), m_service->text()},
+                    {QStringLiteral(":poste"), m_poste->text()},
+                    {QStringLiteral(":poste_descr"), m_posteDescr->toPlainText()},
+                    {QStringLiteral(":parcours_ling"), m_parcoursLing->toPlainText()},
+                    {QStringLiteral(":mdp"), m_mdp->text()}};
+    const Valeurs personnel{
         {QStringLiteral(":date_creation"), m_dateCreation->date().toString(QStringLiteral("yyyy-MM-dd"))},
-        {QStringLiteral(":denom"), m_denom->currentText()},
-        {QStringLiteral(":prenom"), m_prenom->text()},
-        {QStringLiteral(":nom"), edition() ? m_nom->text() : m_nom->text().toUpper()},
         {QStringLiteral(":ent"), idOuNul(m_entreprise->currentData().toInt())},
-        {QStringLiteral(":tel_direct"), m_telDirect->text()},
-        {QStringLiteral(":tel_mobile"), m_telMobile->text()},
-        {QStringLiteral(":mail"), m_mail->text()},
-        {QStringLiteral(":service"), m_service->text()},
-        {QStringLiteral(":poste"), m_poste->text()},
-        {QStringLiteral(":poste_descr"), m_posteDescr->toPlainText()},
-        {QStringLiteral(":parcours_ling"), m_parcoursLing->toPlainText()},
         {QStringLiteral(":login"), m_login->text()},
-        {QStringLiteral(":mdp"), m_mdp->text()},
         {QStringLiteral(":acces"), drapeau(m_acces)},
         {QStringLiteral(":bloque"), drapeau(m_bloque)},
         {QStringLiteral(":acces_form"), drapeau(m_accesForm)}};
     QSqlQuery requete;
     if (!edition())
-        return executer(requete, sqlAjouter, valeurs);
+        return executer(requete, sqlAjouter, valeurs + personnel);
     valeurs << qMakePair(QStringLiteral(":infos_diverses"), QVariant(m_infosDiverses->toPlainText()))
             << qMakePair(QStringLiteral(":cat_id"), QVariant(id()));
-    return executer(requete, sqlModifier, valeurs) && requete.numRowsAffected() > 0;
+    if (moiMeme())
+        return executer(requete, sqlModifierMoiMeme, valeurs) && requete.numRowsAffected() > 0;
+    return executer(requete, sqlModifier, valeurs + personnel) && requete.numRowsAffected() > 0;
 }
 
 QString FormulaireStagiaire::texteSucces() const

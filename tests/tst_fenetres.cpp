@@ -6,6 +6,7 @@
 #include "records/ModeleListe.h"
 #include "records/Onglet.h"
 #include "support/Banc.h"
+#include "support/Saisie.h"
 #include "support/UiTest.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using namespace Saisie;
+
 // The add and edit dialogs: titles, button rows, the save order, the proposed
 // account, the login mail, and the trainee's form.
 class TstFenetres : public QObject
@@ -34,33 +37,6 @@ class TstFenetres : public QObject
     {
         QSqlQuery q;
         QVERIFY2(q.exec(texte), qPrintable(texte));
-    }
-
-    static QString valeur(const QString &texte)
-    {
-        QSqlQuery q;
-        if (!q.exec(texte) || !q.next())
-            return QStringLiteral("<échec>");
-        return q.value(0).isNull() ? QStringLiteral("<NULL>") : q.value(0).toString();
-    }
-
-    template<class T>
-    static T *champ(QWidget &f, const char *nom)
-    {
-        T *w = f.findChild<T *>(QLatin1String(nom));
-        if (!w)
-            qFatal("champ %s absent", nom);
-        return w;
-    }
-
-    static QLineEdit *ligne(QWidget &f, const char *nom) { return champ<QLineEdit>(f, nom); }
-
-    static QPushButton *bouton(QWidget &f, const QString &texte)
-    {
-        for (QPushButton *b : f.findChildren<QPushButton *>())
-            if (b->text() == texte)
-                return b;
-        return nullptr;
     }
 
     // Texts of the button row, left to right, with "|" for a stretch.
@@ -342,14 +318,20 @@ private slots:
         QVERIFY(!champ<QCheckBox>(f, "acces")->isHidden());
 
         ligne(f, "nom")->setText(QStringLiteral("Durand-Roy"));
-        champ<QComboBox>(f, "entreprise")->setCurrentIndex(0);
+        auto *entreprise = champ<QComboBox>(f, "entreprise");
+        entreprise->setCurrentIndex(0);
         champ<QTextEdit>(f, "infosDiverses")->setPlainText(QStringLiteral("interne"));
+        bouton(f, "&Modifier !")->click();
+        // A trainee is never saved without a company.
+        QCOMPARE(ui.textes(), QStringList{"Action Impossible|Veuillez remplir les champs vides :\nEntreprise ; "});
+        ui.effacer();
+        entreprise->setCurrentIndex(entreprise->findText(QStringLiteral("ACME")));
         bouton(f, "&Modifier !")->click();
         QCOMPARE(ui.textes(), QStringList{"Requête exécutée avec succès !|Le stagiaire 'Zoé Durand-Roy' a été "
                                           "modifié dans la base de données !"});
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(valeur("SELECT stg_nom FROM stagiaire WHERE stg_id = 1"), QStringLiteral("Durand-Roy"));
-        QCOMPARE(valeur("SELECT stg_ent FROM stagiaire WHERE stg_id = 1"), QStringLiteral("<NULL>"));
+        QCOMPARE(valeur("SELECT stg_ent FROM stagiaire WHERE stg_id = 1"), QStringLiteral("1"));
         QCOMPARE(valeur("SELECT stg_poste_descr FROM stagiaire WHERE stg_id = 1"), QStringLiteral("Ligne 1\n<b>2</b>"));
         QCOMPARE(valeur("SELECT stg_infos_diverses FROM stagiaire WHERE stg_id = 1"), QStringLiteral("interne"));
 
@@ -372,12 +354,16 @@ private slots:
         QVERIFY(ligne(f, "login")->isReadOnly());
         ligne(f, "mdp")->setText(QStringLiteral("Nouveau"));
         ligne(f, "confirmation")->setText(QStringLiteral("Nouveau"));
+        ligne(f, "prenom")->setText(QStringLiteral("Zoë"));
+        // Meanwhile the staff block him, move him to another company and change his login.
+        sql("UPDATE stagiaire SET stg_bloque = 1, stg_ent = 1, stg_login = 'zd2', stg_date_creation = '2020-01-01' "
+            "WHERE stg_id = 1");
         bouton(f, "&Modifier !")->click();
         QCOMPARE(ui.textes(), QStringList{"Requête exécutée avec succès !|Vos informations ont bien été modifié "
                                           "dans la base de données !"});
-        QCOMPARE(valeur("SELECT CONCAT(stg_mdp, stg_ent, stg_acces, stg_bloque, stg_acces_form) FROM stagiaire "
-                        "WHERE stg_id = 1"),
-                 QStringLiteral("Nouveau2101"));
+        QCOMPARE(valeur("SELECT CONCAT_WS(',', stg_prenom, stg_mdp, stg_ent, stg_login, stg_date_creation, stg_acces, "
+                        "stg_bloque, stg_acces_form) FROM stagiaire WHERE stg_id = 1"),
+                 QStringLiteral("Zoë,Nouveau,1,zd2,2020-01-01,1,1,1"));
     }
 
     // An imported trainee without login gets a proposal, stored only by a save;
