@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,8 +23,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <memory>
+
 // The add and edit dialogs: titles, button rows, the save order, the proposed
-// account, the login mail, and the trainee's form.
+// account, the login mails, and the trainee's form.
 class TstFenetres : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,51 @@ class TstFenetres : public QObject
             }
         }
         return l;
+    }
+
+    static QDialog *dialogue(int type, int id)
+    {
+        if (id == 0)
+            return new FenAjouter(type, nullptr);
+        return new FenEditer(type, id, nullptr);
+    }
+
+    // Line edits by object name.
+    static void remplirChamps(QWidget &f, const QVariantMap &champs)
+    {
+        for (auto it = champs.cbegin(); it != champs.cend(); ++it)
+            ligne(f, qPrintable(it.key()))->setText(it.value().toString());
+    }
+
+    static QStringList textesDesLignes(QWidget &f)
+    {
+        QStringList l;
+        for (QLineEdit *e : f.findChildren<QLineEdit *>())
+            l << e->objectName() + QLatin1Char('=') + e->text();
+        return l;
+    }
+
+    void ecrireModele(int id, const QString &sujet, const QString &corps)
+    {
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral("UPDATE mail SET mail_sujet = :sujet, mail_corps = :corps WHERE mail_id = :id")));
+        q.bindValue(QStringLiteral(":sujet"), sujet);
+        q.bindValue(QStringLiteral(":corps"), corps);
+        q.bindValue(QStringLiteral(":id"), id);
+        QVERIFY(q.exec());
+        QCOMPARE(q.numRowsAffected(), 1);
+    }
+
+    // Changes whenever an account row changes.
+    static QString empreinteDesComptes()
+    {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("CHECKSUM TABLE stagiaire, entreprise, formateur")))
+            return QStringLiteral("<échec>");
+        QString e;
+        while (q.next())
+            e += q.value(1).toString() + QLatin1Char(';');
+        return e;
     }
 
     // A complete trainee add form.
@@ -409,38 +457,142 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
 
+    // The login mail of each kind of account, from the add and the edit dialog: the template's
+    // subject as stored, its body filled from the form's fields as they stand, nothing written,
+    // a new link at each press.
+    void mailDeLogin_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("id");  // edited row; 0: add dialog
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QVariantMap>("champs");
+        QTest::addColumn<QString>("corps");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("attendu");
+
+        const QString url = QStringLiteral("web.example:8080/kvn/Korvane!.exe");
+        const QString corpsStg = QStringLiteral(
+            "Bonjour *prenomStg* *nomStg*,\n\nLogin : *loginStg*\nMot de passe : *mdpStg*\n"
+            "*PrenomStg* *loginFrm* *mdpContactEnt* *denomStg* *langue*\n*urlKVN*\n-- *prenomStg*");
+        const QString resteStg = QStringLiteral("\n*PrenomStg* *loginFrm* *mdpContactEnt* *denomStg* *langue*\n") + url;
+        QTest::newRow("stagiaire, ajout")
+            << 0 << 0 << 2
+            << QVariantMap{{"nom", "martin"}, {"prenom", "Léa *mdpStg*"}, {"mail", "lea@acme.fr"},
+                           {"login", "lmartin"}, {"mdp", "a&b#c=d %41"}, {"confirmation", "a&b#c=d %41"}}
+            << corpsStg << "lea@acme.fr"
+            << "Bonjour Léa *mdpStg* martin,\n\nLogin : lmartin\nMot de passe : a&b#c=d %41" + resteStg
+                   + "\n-- Léa *mdpStg*";
+        QTest::newRow("stagiaire, édition non enregistrée")
+            << 0 << 1 << 2 << QVariantMap{{"mdp", "Neuf é"}, {"confirmation", "Neuf é"}} << corpsStg
+            << "zoe@beta.fr"
+            << "Bonjour Zoé DURAND,\n\nLogin : zdurand\nMot de passe : Neuf é" + resteStg + "\n-- Zoé";
+    }
+
     void mailDeLogin()
     {
+        QFETCH(int, type);
+        QFETCH(int, id);
+        QFETCH(int, modele);
+        QFETCH(QVariantMap, champs);
+        QFETCH(QString, corps);
+        QFETCH(QString, adresse);
+        QFETCH(QString, attendu);
+        const QString sujet = QStringLiteral("Accès *loginStg* *mdpFrm* & #1 à 100 %");
+        ecrireModele(modele, sujet, corps);
+        const QString comptes = empreinteDesComptes();
         UiTest ui;
-        sql("UPDATE mail SET mail_sujet = 'Accès *loginStg*', mail_corps = '*prenomStg* *nomStg* : *loginStg* / "
-            "*mdpStg* *loginFrm* *urlKVN*' WHERE mail_id = 2");
-        FenAjouter f(0, nullptr);
-        remplir(f);
-        ligne(f, "confirmation")->clear();
-        ligne(f, "mdp")->setText(QStringLiteral("x"));
-        bouton(f, "&Envoyer login/mdp")->click();
-        QCOMPARE(ui.textes(), QStringList{"Erreur !|Vous devez d'abord remplir le nom, le prénom, l'adresse mail, le "
-                                          "login, le mot de passe et la confirmation avant d'envoyer le mail."});
-        ui.effacer();
-        ligne(f, "confirmation")->setText(QStringLiteral("X"));
-        bouton(f, "&Envoyer login/mdp")->click();
-        QCOMPARE(ui.textes(), QStringList{"Erreur !|Les mots de passes doivent être identiques avant d'envoyer le mail."});
-        QVERIFY(m_liens.ouverts.isEmpty());
+        const std::unique_ptr<QDialog> f(dialogue(type, id));
+        remplirChamps(*f, champs);
+        const QStringList saisie = textesDesLignes(*f);
 
-        ui.effacer();
-        // A value holding a placeholder is not replaced again.
-        ligne(f, "mdp")->setText(QStringLiteral("a&b*loginStg*"));
-        ligne(f, "confirmation")->setText(QStringLiteral("a&b*loginStg*"));
+        bouton(*f, "&Envoyer login/mdp")->click();
+        bouton(*f, "&Envoyer login/mdp")->click();
+        QCOMPARE(ui.textes(), QStringList());
+        QCOMPARE(m_liens.ouverts.size(), 2);
+        QCOMPARE(m_liens.ouverts.at(1), m_liens.ouverts.at(0));
+        const QUrl lien = m_liens.ouverts.at(0);
+        QCOMPARE(lien.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(lien.path(), adresse);
+        const QUrlQuery requete(lien);
+        const auto elements = requete.queryItems(QUrl::FullyDecoded);
+        QCOMPARE(elements.size(), 2);
+        QCOMPARE(elements.at(0), qMakePair(QStringLiteral("subject"), sujet));
+        QCOMPARE(elements.at(1), qMakePair(QStringLiteral("body"), attendu));
+        QCOMPARE(textesDesLignes(*f), saisie);
+        QCOMPARE(f->result(), int(QDialog::Rejected));
+        QCOMPARE(empreinteDesComptes(), comptes);
+    }
+
+    // Every refusal stops before a link is handed over and keeps the form as typed.
+    void mailDeLoginRefuse_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QVariantMap>("champs");
+        QTest::addColumn<QString>("panne");  // "modèle absent", "modèle illisible", "sans messagerie"
+        QTest::addColumn<QString>("message");
+
+        const auto stg = [](const QVariantMap &changes) {
+            QVariantMap m{{"nom", "martin"}, {"prenom", "Léa"}, {"mail", "lea@acme.fr"},
+                          {"login", "lmartin"}, {"mdp", "Secret1"}, {"confirmation", "Secret1"}};
+            m.insert(changes);
+            return m;
+        };
+        const QString incomplet = QStringLiteral(
+            "Erreur !|Vous devez d'abord remplir le nom, le prénom, l'adresse mail, le login, le mot de passe et la "
+            "confirmation avant d'envoyer le mail.");
+        const QString differents =
+            QStringLiteral("Erreur !|Les mots de passes doivent être identiques avant d'envoyer le mail.");
+        const QString adresse = QStringLiteral("Action Impossible|« %1 » n'est pas une adresse e-mail valide.");
+        QTest::newRow("stagiaire sans confirmation") << 0 << 2 << stg({{"confirmation", ""}}) << "" << incomplet;
+        QTest::newRow("stagiaire sans adresse") << 0 << 2 << stg({{"mail", ""}}) << "" << incomplet;
+        QTest::newRow("stagiaire, casse du mot de passe") << 0 << 2 << stg({{"confirmation", "secret1"}}) << ""
+                                                          << differents;
+        for (const char *faux : {"lea@acme.fr,paul@acme.fr", "lea@acme.fr?cc=paul@acme.fr",
+                                 "lea@acme.fr&bcc=paul@acme.fr", "lea@acme.fr paul@acme.fr"})
+            QTest::addRow("stagiaire, adresse %s", faux) << 0 << 2 << stg({{"mail", faux}}) << ""
+                                                         << adresse.arg(QLatin1String(faux));
+        QTest::newRow("stagiaire, modèle absent")
+            << 0 << 2 << stg({}) << "modèle absent"
+            << "Erreur !|Le modèle de ce mail n'existe pas dans la base de données !";
+        QTest::newRow("stagiaire, modèle illisible")
+            << 0 << 2 << stg({}) << "modèle illisible"
+            << "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?";
+        QTest::newRow("stagiaire, sans messagerie")
+            << 0 << 2 << stg({}) << "sans messagerie"
+            << "Erreur !|Impossible de trouver votre logiciel de messagerie par défaut.";
+    }
+
+    void mailDeLoginRefuse()
+    {
+        QFETCH(int, type);
+        QFETCH(int, modele);
+        QFETCH(QVariantMap, champs);
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        UiTest ui;
+        FenAjouter f(type, nullptr);
+        remplirChamps(f, champs);
+        const QStringList saisie = textesDesLignes(f);
+        const QString ligneModele = QString::number(modele);
+
+        if (panne == QStringLiteral("modèle absent"))
+            sql("UPDATE mail SET mail_id = 99 WHERE mail_id = " + ligneModele);
+        if (panne == QStringLiteral("modèle illisible"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_sujet TO mail_objet");
+        if (panne == QLatin1String("sans messagerie"))
+            QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         bouton(f, "&Envoyer login/mdp")->click();
-        QVERIFY(ui.textes().isEmpty());
-        QCOMPARE(m_liens.ouverts.size(), 1);
-        const QUrl lien = m_liens.ouverts.first();
-        QCOMPARE(lien.path(), QStringLiteral("lea@acme.fr"));
-        const QUrlQuery q(lien);
-        QCOMPARE(q.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("Accès *loginStg*"));
-        QCOMPARE(q.queryItemValue("body", QUrl::FullyDecoded),
-                 QStringLiteral("Léa martin : lmartin / a&b*loginStg* *loginFrm* web.example:8080/kvn/Korvane!.exe"));
-        QCOMPARE(valeur("SELECT COUNT(*) FROM stagiaire"), QStringLiteral("2"));
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_liens, "ouvrir");
+        if (panne == QStringLiteral("modèle illisible"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_objet TO mail_sujet");
+        if (panne == QStringLiteral("modèle absent"))
+            sql("UPDATE mail SET mail_id = " + ligneModele + " WHERE mail_id = 99");
+
+        QCOMPARE(ui.textes(), QStringList{message});
+        QVERIFY(m_liens.ouverts.isEmpty());
+        QCOMPARE(textesDesLignes(f), saisie);
+        QCOMPARE(f.result(), int(QDialog::Rejected));
     }
 
     // The list page opens the dialogs maximised and reloads after them.
