@@ -12,8 +12,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -26,7 +28,7 @@
 #include <memory>
 
 // The add and edit dialogs: titles, button rows, the save order, the proposed
-// account, the login mails, and the trainee's form.
+// account, the login mails, the trainee's form, the mail templates and the signature.
 class TstFenetres : public QObject
 {
     Q_OBJECT
@@ -127,6 +129,35 @@ class TstFenetres : public QObject
         while (q.next())
             e += q.value(1).toString() + QLatin1Char(';');
         return e;
+    }
+
+    static QString signature() { return valeur(QStringLiteral("SELECT mail_corps FROM mail WHERE mail_id = 0")); }
+
+    // Selects a row of the page as a click does.
+    static void choisir(Onglet &page, int rang)
+    {
+        const QModelIndex i = page.vue()->model()->index(rang, 1);
+        page.vue()->setCurrentIndex(i);
+        emit page.vue()->clicked(i);
+    }
+
+    // Opens the editor of a row from the page and saves it under a new name; returns the
+    // editor's title followed by the name it loaded.
+    static QString renommerDepuisLaPage(Onglet &page, int rang, const QString &nom)
+    {
+        choisir(page, rang);
+        QString vu;
+        Banc::surModal([&](QWidget *w) {
+            auto *f = qobject_cast<FenEditer *>(w);
+            if (!f)
+                return false;
+            vu = f->windowTitle() + QLatin1Char(' ') + ligne(*f, "nom")->text();
+            ligne(*f, "nom")->setText(nom);
+            bouton(*f, "&Modifier !")->click();
+            return true;
+        });
+        bouton(page, "Editer")->click();
+        return vu;
     }
 
     // A complete trainee add form.
@@ -245,12 +276,26 @@ private slots:
             QVERIFY(a.findChildren<QPushButton *>().isEmpty());
     }
 
+    void rangeeDeBoutons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("ajout");
+        QTest::addColumn<QStringList>("edition");
+        QTest::newRow("stagiaire") << 0 << QStringList{"&Envoyer login/mdp", "|", "&Ajouter !", "&Fermer"}
+                                   << QStringList{"&Envoyer login/mdp", "|", "&Modifier !"};
+        QTest::newRow("mail") << 15 << QStringList{"Voir/Modifier la Signature", "|", "&Ajouter !", "&Fermer"}
+                              << QStringList{"Voir/Modifier la Signature", "|", "&Modifier !", "&Fermer"};
+    }
+
     void rangeeDeBoutons()
     {
-        FenAjouter a(0, nullptr);
-        QCOMPARE(rangee(a), QStringList({"&Envoyer login/mdp", "|", "&Ajouter !", "&Fermer"}));
-        FenEditer e(0, 1, nullptr);
-        QCOMPARE(rangee(e), QStringList({"&Envoyer login/mdp", "|", "&Modifier !"}));
+        QFETCH(int, type);
+        QFETCH(QStringList, ajout);
+        QFETCH(QStringList, edition);
+        FenAjouter a(type, nullptr);
+        QCOMPARE(rangee(a), ajout);
+        FenEditer e(type, 1, nullptr);
+        QCOMPARE(rangee(e), edition);
     }
 
     // Each refusal keeps the dialog open with the fields as typed; the checks come in
@@ -595,6 +640,278 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
 
+    void formulaireMail()
+    {
+        FenAjouter f(15, nullptr);
+        auto *groupe = f.findChild<QGroupBox *>();
+        QCOMPARE(groupe->title(), QStringLiteral("Mail"));
+        auto *grille = qobject_cast<QFormLayout *>(groupe->layout());
+        QVERIFY(grille);
+        QStringList libelles;
+        for (int i = 0; i < grille->rowCount(); ++i) {
+            QLayoutItem *l = grille->itemAt(i, QFormLayout::LabelRole);
+            libelles << (l ? qobject_cast<QLabel *>(l->widget())->text() : QString());
+        }
+        QCOMPARE(libelles, QStringList({"Nom :", "Destinataire :", "Sujet :", "Corps :", ""}));
+        QCOMPARE(qobject_cast<QLabel *>(grille->itemAt(4, QFormLayout::FieldRole)->widget())->text(),
+                 QStringLiteral(
+                     "Rappel des codes à utiliser afin d'ajouter des champs dynamiques dans le mail :\n"
+                     "    - Dénomination Stagire: *denomStg* \n    - Prénom Stagiaire : *prenomStg* \n"
+                     "    - Nom Stagiaire : *nomStg* \n    - Login Stagiaire : *loginStg* \n"
+                     "    - MDP Stagiaire : *mdpStg* \n    - Prénom Contact Entreprise : *prenomContactEnt* \n"
+                     "    - Nom Contact Entreprise : *nomContactEnt* \n"
+                     "    - Login Contact Entreprise : *loginContactEnt* \n"
+                     "    - MDP Contact Entreprise : *mdpContactEnt* \n    - Prénom Formateur : *prenomFrm* \n"
+                     "    - Nom Formateur : *nomFrm* \n    - Login Formateur : *loginFrm* \n"
+                     "    - MDP Formateur : *mdpFrm* \n    - Langue Formation : *langue* \n"
+                     "    - URL Téléchargement KVN : *urlKVN* \n"));
+        auto *destinataire = champ<QComboBox>(f, "destinataire");
+        QStringList items;
+        for (int i = 0; i < destinataire->count(); ++i)
+            items << destinataire->itemText(i) + QLatin1Char('=') + destinataire->itemData(i).toString();
+        QCOMPARE(items, QStringList({"Choisissez=0", "Stagiaire=1", "Contact Entreprise=2", "Formateur=3"}));
+        QCOMPARE(destinataire->currentIndex(), 0);
+        QVERIFY(champ<QTextEdit>(f, "corps")->minimumHeight() >= 300);
+        QVERIFY(!champ<QTextEdit>(f, "corps")->acceptRichText());
+    }
+
+    // The save order of a template: missing fields, then the name (adds only), then the write.
+    void ajoutDeMail_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("destinataire");
+        QTest::addColumn<QString>("sujet");
+        QTest::addColumn<QString>("corps");
+        QTest::addColumn<QString>("panne");  // "insertion", "comptage"
+        QTest::addColumn<QString>("message");
+
+        const QString vides = QStringLiteral("Action Impossible|Veuillez remplir les champs vides :\n");
+        const QString existe = QStringLiteral("Erreur !|Un mail possède déjà le même nom dans la base de données !");
+        const QString ajoute = QStringLiteral("Requête exécutée avec succès !|Le mail a été ajouté dans la base de données !");
+        QTest::newRow("formulaire vide") << "" << 0 << "" << "" << "" << vides + "Nom ; Destinataire ; Sujet ; Corps;";
+        QTest::newRow("sans corps") << "Bilan" << 1 << "S" << "" << "" << vides + "Corps;";
+        QTest::newRow("sans destinataire") << "Bilan" << 0 << "S" << "C" << "" << vides + "Destinataire ; ";
+        QTest::newRow("nom existant") << "Relance" << 1 << "S" << "C" << "" << existe;
+        QTest::newRow("nom existant à la casse près") << "login stagiaire" << 1 << "S" << "C" << "" << existe;
+        QTest::newRow("comptage impossible") << "Bilan" << 1 << "S" << "C" << "comptage" << existe;
+        QTest::newRow("insertion impossible")
+            << "Bilan" << 1 << "S" << "C" << "insertion"
+            << "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?";
+        QTest::newRow("nom de blancs") << "   " << 3 << " " << " " << "" << ajoute;
+        QTest::newRow("ajout") << "Bilan *nomStg*" << 2 << "Bilan de *prenomStg* & #1"
+                               << "Bonjour *prenomContactEnt*,\n\nà bientôt & merci" << "" << ajoute;
+    }
+
+    void ajoutDeMail()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, destinataire);
+        QFETCH(QString, sujet);
+        QFETCH(QString, corps);
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        sql("INSERT INTO mail (mail_id, mail_nom, mail_destinataire, mail_sujet, mail_corps) "
+            "VALUES (4, 'Relance', 1, 's', 'c')");
+        UiTest ui;
+        FenAjouter f(15, nullptr);
+        ligne(f, "nom")->setText(nom);
+        champ<QComboBox>(f, "destinataire")->setCurrentIndex(destinataire);
+        ligne(f, "sujet")->setText(sujet);
+        champ<QTextEdit>(f, "corps")->setPlainText(corps);
+
+        if (panne == QLatin1String("comptage"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_nom TO mail_titre");
+        if (panne == QLatin1String("insertion"))
+            sql("CREATE TRIGGER refus BEFORE INSERT ON mail FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                "SET MESSAGE_TEXT = 'refus'");
+        bouton(f, "&Ajouter !")->click();
+        if (panne == QLatin1String("comptage"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_titre TO mail_nom");
+        if (panne == QLatin1String("insertion"))
+            sql("DROP TRIGGER refus");
+
+        QCOMPARE(ui.textes(), QStringList{message});
+        const bool ecrit = message.startsWith(QStringLiteral("Requête"));
+        QCOMPARE(f.result(), int(ecrit ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QString::number(ecrit ? 6 : 5));
+        if (ecrit) {
+            QSqlQuery q;
+            QVERIFY(q.exec("SELECT mail_nom, mail_destinataire, mail_sujet, mail_corps FROM mail WHERE mail_id > 4"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), nom);
+            QCOMPARE(q.value(1).toInt(), destinataire);
+            QCOMPARE(q.value(2).toString(), sujet);
+            QCOMPARE(q.value(3).toString(), corps);
+        } else {
+            QCOMPARE(ligne(f, "nom")->text(), nom);
+            QCOMPARE(champ<QComboBox>(f, "destinataire")->currentIndex(), destinataire);
+            QCOMPARE(champ<QTextEdit>(f, "corps")->toPlainText(), corps);
+        }
+    }
+
+    // The editor loads the row and saves its four columns under any name; a row that
+    // cannot be read opens empty and cannot be saved.
+    void editionDeMail()
+    {
+        sql("INSERT INTO mail (mail_id, mail_nom, mail_destinataire, mail_sujet, mail_corps) "
+            "VALUES (4, 'Relance', 2, 'Sujet *langue*', 'L1\\nL2 & é')");
+        UiTest ui;
+        FenEditer f(15, 4, nullptr);
+        QCOMPARE(ligne(f, "nom")->text(), QStringLiteral("Relance"));
+        QCOMPARE(champ<QComboBox>(f, "destinataire")->currentText(), QStringLiteral("Contact Entreprise"));
+        QCOMPARE(ligne(f, "sujet")->text(), QStringLiteral("Sujet *langue*"));
+        QCOMPARE(champ<QTextEdit>(f, "corps")->toPlainText(), QStringLiteral("L1\nL2 & é"));
+
+        ligne(f, "nom")->setText(QStringLiteral("Login Stagiaire"));
+        champ<QComboBox>(f, "destinataire")->setCurrentIndex(3);
+        champ<QTextEdit>(f, "corps")->setPlainText(QStringLiteral("Nouveau\ncorps"));
+        bouton(f, "&Modifier !")->click();
+        QCOMPARE(ui.textes(), QStringList{"Requête exécutée avec succès !|Le mail a été modifié dans la base de données !"});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(valeur("SELECT CONCAT_WS('|', mail_nom, mail_destinataire, mail_sujet, mail_corps) FROM mail "
+                        "WHERE mail_id = 4"),
+                 QStringLiteral("Login Stagiaire|3|Sujet *langue*|Nouveau\ncorps"));
+
+        ui.effacer();
+        FenEditer g(15, 99, nullptr);
+        QVERIFY(ligne(g, "nom")->text().isEmpty());
+        QCOMPARE(champ<QComboBox>(g, "destinataire")->currentText(), QStringLiteral("Choisissez"));
+        bouton(g, "&Modifier !")->click();
+        ligne(g, "nom")->setText(QStringLiteral("X"));
+        champ<QComboBox>(g, "destinataire")->setCurrentIndex(1);
+        ligne(g, "sujet")->setText(QStringLiteral("S"));
+        champ<QTextEdit>(g, "corps")->setPlainText(QStringLiteral("C"));
+        bouton(g, "&Modifier !")->click();
+        QCOMPARE(ui.textes(), QStringList({"Action Impossible|Veuillez remplir les champs vides :\nNom ; Destinataire ; "
+                                           "Sujet ; Corps;",
+                                           "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?"}));
+        QCOMPARE(g.result(), int(QDialog::Rejected));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QStringLiteral("5"));
+    }
+
+    // The signature editor from both dialogs: it shows row 0, saves it with "Enregister",
+    // leaves it with "Fermer"; the record dialog stays open.
+    void signatureDesMails_data()
+    {
+        QTest::addColumn<bool>("edition");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("panne");  // "ligne absente", "mise à jour", "lecture"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("enregistree");
+
+        const QStringList succes{"Requête exécutée avec succès ! |La signature des mails a été modifié dans la base "
+                                 "de données."};
+        const QStringList echec{"Erreur !|Problème dans l'édition de la signature..."};
+        QTest::newRow("ajout, enregistrer") << false << "Enregister" << "" << succes << true;
+        QTest::newRow("édition, enregistrer") << true << "Enregister" << "" << succes << true;
+        QTest::newRow("édition, fermer") << true << "Fermer" << "" << QStringList() << false;
+        QTest::newRow("mise à jour refusée") << false << "Enregister" << "mise à jour" << echec << false;
+        QTest::newRow("ligne 0 absente") << false << "Enregister" << "ligne absente" << echec << false;
+        QTest::newRow("lecture impossible")
+            << true << "" << "lecture"
+            << QStringList{"Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?"} << false;
+    }
+
+    void signatureDesMails()
+    {
+        QFETCH(bool, edition);
+        QFETCH(QString, bouton);
+        QFETCH(QString, panne);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, enregistree);
+        const QString ancienne = QStringLiteral("Cordialement,\nL'équipe & co #1");
+        const QString nouvelle = QStringLiteral("Bien à vous\n\n-- Brivelle & fils");
+        ecrireModele(0, QString(), ancienne);
+        UiTest ui;
+        const std::unique_ptr<QDialog> f(dialogue(15, edition ? 1 : 0));
+
+        if (panne == QLatin1String("ligne absente"))
+            sql("UPDATE mail SET mail_id = 98 WHERE mail_id = 0");
+        if (panne == QStringLiteral("mise à jour"))
+            sql("CREATE TRIGGER refus BEFORE UPDATE ON mail FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                "SET MESSAGE_TEXT = 'refus'");
+        if (panne == QLatin1String("lecture"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_corps TO mail_texte");
+        QString vu;
+        bool ouvert = false;
+        if (!bouton.isEmpty()) {
+            Banc::surModal([&](QWidget *w) {
+                auto *d = qobject_cast<QDialog *>(w);
+                if (!d || d->windowTitle() != QLatin1String("Modifier la signature des mails"))
+                    return false;
+                ouvert = true;
+                auto *zone = d->findChild<QTextEdit *>();
+                vu = QStringLiteral("%1x%2 %3 %4|").arg(d->minimumWidth()).arg(d->maximumHeight())
+                         .arg(d->parent() ? "parent" : "seul").arg(zone->acceptRichText() ? "riche" : "brut");
+                for (QPushButton *b : d->findChildren<QPushButton *>())
+                    vu += b->text() + QLatin1Char('|');
+                vu += zone->toPlainText();
+                zone->setPlainText(nouvelle);
+                TstFenetres::bouton(*d, bouton)->click();
+                return true;
+            });
+        }
+        TstFenetres::bouton(*f, "Voir/Modifier la Signature")->click();
+        if (panne == QLatin1String("lecture"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_texte TO mail_corps");
+        if (panne == QStringLiteral("mise à jour"))
+            sql("DROP TRIGGER refus");
+        if (panne == QLatin1String("ligne absente"))
+            sql("UPDATE mail SET mail_id = 0 WHERE mail_id = 98");
+
+        QCOMPARE(ouvert, !bouton.isEmpty());
+        if (ouvert)
+            QCOMPARE(vu, QStringLiteral("450x250 seul brut|Enregister|Fermer|")
+                             + (panne == QLatin1String("ligne absente") ? QString() : ancienne));
+        QCOMPARE(ui.textes(), messages);
+        QCOMPARE(signature(), enregistree ? nouvelle : ancienne);
+        QCOMPARE(f->result(), int(QDialog::Rejected));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The "Mails" page lists every template but the signature; a template added, edited
+    // and deleted from it.
+    void pageDesMails()
+    {
+        typeConnecte = QStringLiteral("frm");
+        accesConnecte = 1;
+        UiTest ui;
+        Onglet page(15, QStringLiteral("mail"));
+        const auto noms = [&page] {
+            QStringList l;
+            for (int i = 0; i < page.getProxy()->rowCount(); ++i)
+                l << page.getProxy()->index(i, 1).data().toString();
+            return l;
+        };
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire"}));
+
+        Banc::surModal([&](QWidget *w) {
+            auto *f = qobject_cast<FenAjouter *>(w);
+            if (!f)
+                return false;
+            ligne(*f, "nom")->setText(QStringLiteral("Relance"));
+            champ<QComboBox>(*f, "destinataire")->setCurrentIndex(1);
+            ligne(*f, "sujet")->setText(QStringLiteral("S"));
+            champ<QTextEdit>(*f, "corps")->setPlainText(QStringLiteral("C"));
+            bouton(*f, "&Ajouter !")->click();
+            return true;
+        });
+        bouton(page, "Ajouter")->click();
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire", "Relance"}));
+
+        QCOMPARE(renommerDepuisLaPage(page, 3, QStringLiteral("Bilan")), QStringLiteral("Modifier un Mail Relance"));
+        QCOMPARE(noms().first(), QStringLiteral("Bilan"));
+
+        choisir(page, 0);
+        ui.effacer();
+        ui.reponses << true;
+        bouton(page, "Supprimer")->click();
+        QCOMPARE(ui.textes(), QStringList({"Confirmation|Etes-vous sûr de vouloir supprimer ce mail ?",
+                                           "Requête exécutée avec succès !|Le mail a été supprimé de la base de données !"}));
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire"}));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QStringLiteral("4"));
+    }
+
     // The list page opens the dialogs maximised and reloads after them.
     void depuisLaPage()
     {
@@ -620,20 +937,7 @@ private slots:
         QVERIFY(maximise);
         QCOMPARE(page.getProxy()->rowCount(), 3);
 
-        const QModelIndex i = page.vue()->model()->index(0, 1);
-        page.vue()->setCurrentIndex(i);
-        emit page.vue()->clicked(i);
-        Banc::surModal([&](QWidget *w) {
-            auto *f = qobject_cast<FenEditer *>(w);
-            if (!f)
-                return false;
-            titre = f->windowTitle() + QLatin1Char(' ') + ligne(*f, "nom")->text();
-            ligne(*f, "nom")->setText(QStringLiteral("AAA"));
-            bouton(*f, "&Modifier !")->click();
-            return true;
-        });
-        bouton(page, "Editer")->click();
-        QCOMPARE(titre, QStringLiteral("Modifier un Stagiaire DURAND"));
+        QCOMPARE(renommerDepuisLaPage(page, 0, QStringLiteral("AAA")), QStringLiteral("Modifier un Stagiaire DURAND"));
         QCOMPARE(page.getProxy()->index(0, 1).data().toString(), QStringLiteral("AAA"));
     }
 };
