@@ -137,14 +137,20 @@ void Formulaire::envoyerLoginMdp()
                      QStringLiteral("Les mots de passes doivent être identiques avant d'envoyer le mail."));
         return;
     }
+    if (!adresseAcceptee(m_fenetre, c.mail->text()))
+        return;
     const MailCompte m = mailCompte(c.type);
     QSqlQuery requete;
-    QString sujet, corps;
-    // A missing template still prepares an empty mail.
-    if (executer(requete, sqlModeleMail, {{QStringLiteral(":id"), m.ligne}}) && requete.next()) {
-        sujet = requete.value(0).toString();
-        corps = requete.value(1).toString();
+    if (!executer(requete, sqlModeleMail, {{QStringLiteral(":id"), m.ligne}})) {
+        Ihm::avertir(m_fenetre, titreErreur, requeteEchouee);
+        return;
     }
+    if (!requete.next()) {
+        Ihm::avertir(m_fenetre, titreErreur, QStringLiteral("Le modèle de ce mail n'existe pas dans la base de données !"));
+        return;
+    }
+    const QString sujet = requete.value(0).toString();
+    QString corps = requete.value(1).toString();
     const auto champ = [&m](const char *nom) { return QLatin1Char('*') + QLatin1String(nom) + m.suffixe + QLatin1Char('*'); };
     corps = remplacerChamps(corps, {{champ("prenom"), c.prenom->text()},
                                     {champ("nom"), c.nom->text()},

@@ -28,6 +28,15 @@ bool adresseMailValide(const QString &adresse)
     return forme.match(adresse).hasMatch();
 }
 
+bool adresseAcceptee(QWidget *parent, const QString &adresse)
+{
+    if (adresseMailValide(adresse))
+        return true;
+    Ihm::avertir(parent, QStringLiteral("Action Impossible"),
+                 QStringLiteral("« %1 » n'est pas une adresse e-mail valide.").arg(adresse));
+    return false;
+}
+
 QUrl lienMail(const QString &adresse, const QString &sujet, const QString &corps)
 {
     return construire(adresse, {{QStringLiteral("subject"), sujet}, {QStringLiteral("body"), corps}});

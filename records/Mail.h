@@ -10,6 +10,8 @@ class QWidget;
 
 // True when the text is one plain mail address: no second recipient, no query, no blanks.
 bool adresseMailValide(const QString &adresse);
+// The same, with a warning on `parent` when the address is refused.
+bool adresseAcceptee(QWidget *parent, const QString &adresse);
 
 // "mailto:" link to `adresse` with the query items "subject" and "body", every character of
 // the values encoded so that "&", "=", "#" and line feeds arrive whole.

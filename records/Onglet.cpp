@@ -339,11 +339,8 @@ void Onglet::clickModel(const QModelIndex &index)
     if ((m_typeEntite == 0 && colonne == 6) || (m_typeEntite == 7 && colonne == 3))
         adresse = texte(ligne, colonne);
     if (!adresse.isEmpty()) {
-        if (!adresseMailValide(adresse)) {
-            Ihm::avertir(this, QStringLiteral("Action Impossible"),
-                         QStringLiteral("« %1 » n'est pas une adresse e-mail valide.").arg(adresse));
+        if (!adresseAcceptee(this, adresse))
             return;
-        }
         QSqlQuery q;
         QString signature;
         if (executer(q, sqlSignature) && q.next())

@@ -12,8 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -24,9 +27,10 @@
 #include <QtTest>
 
 using namespace Saisie;
+#include <memory>
 
 // The add and edit dialogs: titles, button rows, the save order, the proposed
-// account, the login mail, and the trainee's form.
+// account, the login mails, the trainee's form, the mail templates and the signature.
 class TstFenetres : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,80 @@ class TstFenetres : public QObject
             }
         }
         return l;
+    }
+
+    static QDialog *dialogue(int type, int id)
+    {
+        if (id == 0)
+            return new FenAjouter(type, nullptr);
+        return new FenEditer(type, id, nullptr);
+    }
+
+    // Line edits by object name.
+    static void remplirChamps(QWidget &f, const QVariantMap &champs)
+    {
+        for (auto it = champs.cbegin(); it != champs.cend(); ++it)
+            ligne(f, qPrintable(it.key()))->setText(it.value().toString());
+    }
+
+    static QStringList textesDesLignes(QWidget &f)
+    {
+        QStringList l;
+        for (QLineEdit *e : f.findChildren<QLineEdit *>())
+            l << e->objectName() + QLatin1Char('=') + e->text();
+        return l;
+    }
+
+    void ecrireModele(int id, const QString &sujet, const QString &corps)
+    {
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral("UPDATE mail SET mail_sujet = :sujet, mail_corps = :corps WHERE mail_id = :id")));
+        q.bindValue(QStringLiteral(":sujet"), sujet);
+        q.bindValue(QStringLiteral(":corps"), corps);
+        q.bindValue(QStringLiteral(":id"), id);
+        QVERIFY(q.exec());
+        QCOMPARE(q.numRowsAffected(), 1);
+    }
+
+    // Changes whenever an account row changes.
+    static QString empreinteDesComptes()
+    {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("CHECKSUM TABLE stagiaire, entreprise, formateur")))
+            return QStringLiteral("<échec>");
+        QString e;
+        while (q.next())
+            e += q.value(1).toString() + QLatin1Char(';');
+        return e;
+    }
+
+    static QString signature() { return valeur(QStringLiteral("SELECT mail_corps FROM mail WHERE mail_id = 0")); }
+
+    // Selects a row of the page as a click does.
+    static void choisir(Onglet &page, int rang)
+    {
+        const QModelIndex i = page.vue()->model()->index(rang, 1);
+        page.vue()->setCurrentIndex(i);
+        emit page.vue()->clicked(i);
+    }
+
+    // Opens the editor of a row from the page and saves it under a new name; returns the
+    // editor's title followed by the name it loaded.
+    static QString renommerDepuisLaPage(Onglet &page, int rang, const QString &nom)
+    {
+        choisir(page, rang);
+        QString vu;
+        Banc::surModal([&](QWidget *w) {
+            auto *f = qobject_cast<FenEditer *>(w);
+            if (!f)
+                return false;
+            vu = f->windowTitle() + QLatin1Char(' ') + ligne(*f, "nom")->text();
+            ligne(*f, "nom")->setText(nom);
+            bouton(*f, "&Modifier !")->click();
+            return true;
+        });
+        bouton(page, "Editer")->click();
+        return vu;
     }
 
     // A complete trainee add form.
@@ -173,12 +251,26 @@ private slots:
             QVERIFY(a.findChildren<QPushButton *>().isEmpty());
     }
 
+    void rangeeDeBoutons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("ajout");
+        QTest::addColumn<QStringList>("edition");
+        QTest::newRow("stagiaire") << 0 << QStringList{"&Envoyer login/mdp", "|", "&Ajouter !", "&Fermer"}
+                                   << QStringList{"&Envoyer login/mdp", "|", "&Modifier !"};
+        QTest::newRow("mail") << 15 << QStringList{"Voir/Modifier la Signature", "|", "&Ajouter !", "&Fermer"}
+                              << QStringList{"Voir/Modifier la Signature", "|", "&Modifier !", "&Fermer"};
+    }
+
     void rangeeDeBoutons()
     {
-        FenAjouter a(0, nullptr);
-        QCOMPARE(rangee(a), QStringList({"&Envoyer login/mdp", "|", "&Ajouter !", "&Fermer"}));
-        FenEditer e(0, 1, nullptr);
-        QCOMPARE(rangee(e), QStringList({"&Envoyer login/mdp", "|", "&Modifier !"}));
+        QFETCH(int, type);
+        QFETCH(QStringList, ajout);
+        QFETCH(QStringList, edition);
+        FenAjouter a(type, nullptr);
+        QCOMPARE(rangee(a), ajout);
+        FenEditer e(type, 1, nullptr);
+        QCOMPARE(rangee(e), edition);
     }
 
     // Each refusal keeps the dialog open with the fields as typed; the checks come in
@@ -395,38 +487,427 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
 
+    // The login mail of each kind of account, from the add and the edit dialog: the template's
+    // subject as stored, its body filled from the form's fields as they stand, nothing written,
+    // a new link at each press.
+    void mailDeLogin_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("id");  // edited row; 0: add dialog
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QVariantMap>("champs");
+        QTest::addColumn<QString>("corps");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("attendu");
+
+        const QString url = QStringLiteral("web.example:8080/kvn/Korvane!.exe");
+        const QString corpsStg = QStringLiteral(
+            "Bonjour *prenomStg* *nomStg*,\n\nLogin : *loginStg*\nMot de passe : *mdpStg*\n"
+            "*PrenomStg* *loginFrm* *mdpContactEnt* *denomStg* *langue*\n*urlKVN*\n-- *prenomStg*");
+        const QString resteStg = QStringLiteral("\n*PrenomStg* *loginFrm* *mdpContactEnt* *denomStg* *langue*\n") + url;
+        QTest::newRow("stagiaire, ajout")
+            << 0 << 0 << 2
+            << QVariantMap{{"nom", "martin"}, {"prenom", "Léa *mdpStg*"}, {"mail", "lea@acme.fr"},
+                           {"login", "lmartin"}, {"mdp", "a&b#c=d %41"}, {"confirmation", "a&b#c=d %41"}}
+            << corpsStg << "lea@acme.fr"
+            << "Bonjour Léa *mdpStg* martin,\n\nLogin : lmartin\nMot de passe : a&b#c=d %41" + resteStg
+                   + "\n-- Léa *mdpStg*";
+        QTest::newRow("stagiaire, édition non enregistrée")
+            << 0 << 1 << 2 << QVariantMap{{"mdp", "Neuf é"}, {"confirmation", "Neuf é"}} << corpsStg
+            << "zoe@beta.fr"
+            << "Bonjour Zoé DURAND,\n\nLogin : zdurand\nMot de passe : Neuf é" + resteStg + "\n-- Zoé";
+        QTest::newRow("contact entreprise, ajout")
+            << 1 << 0 << 3
+            << QVariantMap{{"nom", "Gamma"}, {"contactNom", "durand"}, {"contactPrenom", "Jo"},
+                           {"contactMail", "jo@gamma.fr"}, {"login", "jdurand"}, {"mdp", "p&1#"},
+                           {"confirmation", "p&1#"}}
+            << "Bonjour *prenomContactEnt* *nomContactEnt* : *loginContactEnt* / *mdpContactEnt* *loginStg* *urlKVN*"
+            << "jo@gamma.fr" << "Bonjour Jo durand : jdurand / p&1# *loginStg* " + url;
+        QTest::newRow("formateur, ajout")
+            << 7 << 0 << 1
+            << QVariantMap{{"nom", "Roy"}, {"prenom", "Ana"}, {"mail", "ana@brivelle.fr"}, {"login", "aroy"},
+                           {"mdp", "x\ny"}, {"confirmation", "x\ny"}}
+            << "*prenomFrm* *nomFrm*\n*loginFrm* *mdpFrm* *mdpStg* *urlKVN*"
+            << "ana@brivelle.fr" << "Ana Roy\naroy x\ny *mdpStg* " + url;
+    }
+
     void mailDeLogin()
     {
+        QFETCH(int, type);
+        QFETCH(int, id);
+        QFETCH(int, modele);
+        QFETCH(QVariantMap, champs);
+        QFETCH(QString, corps);
+        QFETCH(QString, adresse);
+        QFETCH(QString, attendu);
+        const QString sujet = QStringLiteral("Accès *loginStg* *mdpFrm* & #1 à 100 %");
+        ecrireModele(modele, sujet, corps);
+        const QString comptes = empreinteDesComptes();
         UiTest ui;
-        sql("UPDATE mail SET mail_sujet = 'Accès *loginStg*', mail_corps = '*prenomStg* *nomStg* : *loginStg* / "
-            "*mdpStg* *loginFrm* *urlKVN*' WHERE mail_id = 2");
-        FenAjouter f(0, nullptr);
-        remplir(f);
-        ligne(f, "confirmation")->clear();
-        ligne(f, "mdp")->setText(QStringLiteral("x"));
+        const std::unique_ptr<QDialog> f(dialogue(type, id));
+        remplirChamps(*f, champs);
+        const QStringList saisie = textesDesLignes(*f);
+
+        bouton(*f, "&Envoyer login/mdp")->click();
+        bouton(*f, "&Envoyer login/mdp")->click();
+        QCOMPARE(ui.textes(), QStringList());
+        QCOMPARE(m_liens.ouverts.size(), 2);
+        QCOMPARE(m_liens.ouverts.at(1), m_liens.ouverts.at(0));
+        const QUrl lien = m_liens.ouverts.at(0);
+        QCOMPARE(lien.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(lien.path(), adresse);
+        const QUrlQuery requete(lien);
+        const auto elements = requete.queryItems(QUrl::FullyDecoded);
+        QCOMPARE(elements.size(), 2);
+        QCOMPARE(elements.at(0), qMakePair(QStringLiteral("subject"), sujet));
+        QCOMPARE(elements.at(1), qMakePair(QStringLiteral("body"), attendu));
+        QCOMPARE(textesDesLignes(*f), saisie);
+        QCOMPARE(f->result(), int(QDialog::Rejected));
+        QCOMPARE(empreinteDesComptes(), comptes);
+    }
+
+    // Every refusal stops before a link is handed over and keeps the form as typed.
+    void mailDeLoginRefuse_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QVariantMap>("champs");
+        QTest::addColumn<QString>("panne");  // "modèle absent", "modèle illisible", "sans messagerie"
+        QTest::addColumn<QString>("message");
+
+        const auto stg = [](const QVariantMap &changes) {
+            QVariantMap m{{"nom", "martin"}, {"prenom", "Léa"}, {"mail", "lea@acme.fr"},
+                          {"login", "lmartin"}, {"mdp", "Secret1"}, {"confirmation", "Secret1"}};
+            m.insert(changes);
+            return m;
+        };
+        const QString incomplet = QStringLiteral(
+            "Erreur !|Vous devez d'abord remplir le nom, le prénom, l'adresse mail, le login, le mot de passe et la "
+            "confirmation avant d'envoyer le mail.");
+        const QString differents =
+            QStringLiteral("Erreur !|Les mots de passes doivent être identiques avant d'envoyer le mail.");
+        const QString adresse = QStringLiteral("Action Impossible|« %1 » n'est pas une adresse e-mail valide.");
+        QTest::newRow("stagiaire sans confirmation") << 0 << 2 << stg({{"confirmation", ""}}) << "" << incomplet;
+        QTest::newRow("stagiaire sans adresse") << 0 << 2 << stg({{"mail", ""}}) << "" << incomplet;
+        QTest::newRow("stagiaire, casse du mot de passe") << 0 << 2 << stg({{"confirmation", "secret1"}}) << ""
+                                                          << differents;
+        for (const char *faux : {"lea@acme.fr,paul@acme.fr", "lea@acme.fr?cc=paul@acme.fr",
+                                 "lea@acme.fr&bcc=paul@acme.fr", "lea@acme.fr paul@acme.fr"})
+            QTest::addRow("stagiaire, adresse %s", faux) << 0 << 2 << stg({{"mail", faux}}) << ""
+                                                         << adresse.arg(QLatin1String(faux));
+        QTest::newRow("stagiaire, modèle absent")
+            << 0 << 2 << stg({}) << "modèle absent"
+            << "Erreur !|Le modèle de ce mail n'existe pas dans la base de données !";
+        QTest::newRow("stagiaire, modèle illisible")
+            << 0 << 2 << stg({}) << "modèle illisible"
+            << "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?";
+        QTest::newRow("stagiaire, sans messagerie")
+            << 0 << 2 << stg({}) << "sans messagerie"
+            << "Erreur !|Impossible de trouver votre logiciel de messagerie par défaut.";
+    }
+
+    void mailDeLoginRefuse()
+    {
+        QFETCH(int, type);
+        QFETCH(int, modele);
+        QFETCH(QVariantMap, champs);
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        UiTest ui;
+        FenAjouter f(type, nullptr);
+        remplirChamps(f, champs);
+        const QStringList saisie = textesDesLignes(f);
+        const QString ligneModele = QString::number(modele);
+
+        if (panne == QStringLiteral("modèle absent"))
+            sql("UPDATE mail SET mail_id = 99 WHERE mail_id = " + ligneModele);
+        if (panne == QStringLiteral("modèle illisible"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_sujet TO mail_objet");
+        if (panne == QLatin1String("sans messagerie"))
+            QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         bouton(f, "&Envoyer login/mdp")->click();
-        QCOMPARE(ui.textes(), QStringList{"Erreur !|Vous devez d'abord remplir le nom, le prénom, l'adresse mail, le "
-                                          "login, le mot de passe et la confirmation avant d'envoyer le mail."});
-        ui.effacer();
-        ligne(f, "confirmation")->setText(QStringLiteral("X"));
-        bouton(f, "&Envoyer login/mdp")->click();
-        QCOMPARE(ui.textes(), QStringList{"Erreur !|Les mots de passes doivent être identiques avant d'envoyer le mail."});
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_liens, "ouvrir");
+        if (panne == QStringLiteral("modèle illisible"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_objet TO mail_sujet");
+        if (panne == QStringLiteral("modèle absent"))
+            sql("UPDATE mail SET mail_id = " + ligneModele + " WHERE mail_id = 99");
+
+        QCOMPARE(ui.textes(), QStringList{message});
         QVERIFY(m_liens.ouverts.isEmpty());
+        QCOMPARE(textesDesLignes(f), saisie);
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    void formulaireMail()
+    {
+        FenAjouter f(15, nullptr);
+        auto *groupe = f.findChild<QGroupBox *>();
+        QCOMPARE(groupe->title(), QStringLiteral("Mail"));
+        auto *grille = qobject_cast<QFormLayout *>(groupe->layout());
+        QVERIFY(grille);
+        QStringList libelles;
+        for (int i = 0; i < grille->rowCount(); ++i) {
+            QLayoutItem *l = grille->itemAt(i, QFormLayout::LabelRole);
+            libelles << (l ? qobject_cast<QLabel *>(l->widget())->text() : QString());
+        }
+        QCOMPARE(libelles, QStringList({"Nom :", "Destinataire :", "Sujet :", "Corps :", ""}));
+        QCOMPARE(qobject_cast<QLabel *>(grille->itemAt(4, QFormLayout::FieldRole)->widget())->text(),
+                 QStringLiteral(
+                     "Rappel des codes à utiliser afin d'ajouter des champs dynamiques dans le mail :\n"
+                     "    - Dénomination Stagire: *denomStg* \n    - Prénom Stagiaire : *prenomStg* \n"
+                     "    - Nom Stagiaire : *nomStg* \n    - Login Stagiaire : *loginStg* \n"
+                     "    - MDP Stagiaire : *mdpStg* \n    - Prénom Contact Entreprise : *prenomContactEnt* \n"
+                     "    - Nom Contact Entreprise : *nomContactEnt* \n"
+                     "    - Login Contact Entreprise : *loginContactEnt* \n"
+                     "    - MDP Contact Entreprise : *mdpContactEnt* \n    - Prénom Formateur : *prenomFrm* \n"
+                     "    - Nom Formateur : *nomFrm* \n    - Login Formateur : *loginFrm* \n"
+                     "    - MDP Formateur : *mdpFrm* \n    - Langue Formation : *langue* \n"
+                     "    - URL Téléchargement KVN : *urlKVN* \n"));
+        auto *destinataire = champ<QComboBox>(f, "destinataire");
+        QStringList items;
+        for (int i = 0; i < destinataire->count(); ++i)
+            items << destinataire->itemText(i) + QLatin1Char('=') + destinataire->itemData(i).toString();
+        QCOMPARE(items, QStringList({"Choisissez=0", "Stagiaire=1", "Contact Entreprise=2", "Formateur=3"}));
+        QCOMPARE(destinataire->currentIndex(), 0);
+        QVERIFY(champ<QTextEdit>(f, "corps")->minimumHeight() >= 300);
+        QVERIFY(!champ<QTextEdit>(f, "corps")->acceptRichText());
+    }
+
+    // The save order of a template: missing fields, then the name (adds only), then the write.
+    void ajoutDeMail_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("destinataire");
+        QTest::addColumn<QString>("sujet");
+        QTest::addColumn<QString>("corps");
+        QTest::addColumn<QString>("panne");  // "insertion", "comptage"
+        QTest::addColumn<QString>("message");
+
+        const QString vides = QStringLiteral("Action Impossible|Veuillez remplir les champs vides :\n");
+        const QString existe = QStringLiteral("Erreur !|Un mail possède déjà le même nom dans la base de données !");
+        const QString ajoute = QStringLiteral("Requête exécutée avec succès !|Le mail a été ajouté dans la base de données !");
+        QTest::newRow("formulaire vide") << "" << 0 << "" << "" << "" << vides + "Nom ; Destinataire ; Sujet ; Corps;";
+        QTest::newRow("sans corps") << "Bilan" << 1 << "S" << "" << "" << vides + "Corps;";
+        QTest::newRow("sans destinataire") << "Bilan" << 0 << "S" << "C" << "" << vides + "Destinataire ; ";
+        QTest::newRow("nom existant") << "Relance" << 1 << "S" << "C" << "" << existe;
+        QTest::newRow("nom existant à la casse près") << "login stagiaire" << 1 << "S" << "C" << "" << existe;
+        QTest::newRow("comptage impossible") << "Bilan" << 1 << "S" << "C" << "comptage" << existe;
+        QTest::newRow("insertion impossible")
+            << "Bilan" << 1 << "S" << "C" << "insertion"
+            << "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?";
+        QTest::newRow("nom de blancs") << "   " << 3 << " " << " " << "" << ajoute;
+        QTest::newRow("ajout") << "Bilan *nomStg*" << 2 << "Bilan de *prenomStg* & #1"
+                               << "Bonjour *prenomContactEnt*,\n\nà bientôt & merci" << "" << ajoute;
+    }
+
+    void ajoutDeMail()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, destinataire);
+        QFETCH(QString, sujet);
+        QFETCH(QString, corps);
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        sql("INSERT INTO mail (mail_id, mail_nom, mail_destinataire, mail_sujet, mail_corps) "
+            "VALUES (4, 'Relance', 1, 's', 'c')");
+        UiTest ui;
+        FenAjouter f(15, nullptr);
+        ligne(f, "nom")->setText(nom);
+        champ<QComboBox>(f, "destinataire")->setCurrentIndex(destinataire);
+        ligne(f, "sujet")->setText(sujet);
+        champ<QTextEdit>(f, "corps")->setPlainText(corps);
+
+        if (panne == QLatin1String("comptage"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_nom TO mail_titre");
+        if (panne == QLatin1String("insertion"))
+            sql("CREATE TRIGGER refus BEFORE INSERT ON mail FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                "SET MESSAGE_TEXT = 'refus'");
+        bouton(f, "&Ajouter !")->click();
+        if (panne == QLatin1String("comptage"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_titre TO mail_nom");
+        if (panne == QLatin1String("insertion"))
+            sql("DROP TRIGGER refus");
+
+        QCOMPARE(ui.textes(), QStringList{message});
+        const bool ecrit = message.startsWith(QStringLiteral("Requête"));
+        QCOMPARE(f.result(), int(ecrit ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QString::number(ecrit ? 6 : 5));
+        if (ecrit) {
+            QSqlQuery q;
+            QVERIFY(q.exec("SELECT mail_nom, mail_destinataire, mail_sujet, mail_corps FROM mail WHERE mail_id > 4"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), nom);
+            QCOMPARE(q.value(1).toInt(), destinataire);
+            QCOMPARE(q.value(2).toString(), sujet);
+            QCOMPARE(q.value(3).toString(), corps);
+        } else {
+            QCOMPARE(ligne(f, "nom")->text(), nom);
+            QCOMPARE(champ<QComboBox>(f, "destinataire")->currentIndex(), destinataire);
+            QCOMPARE(champ<QTextEdit>(f, "corps")->toPlainText(), corps);
+        }
+    }
+
+    // The editor loads the row and saves its four columns under any name; a row that
+    // cannot be read opens empty and cannot be saved.
+    void editionDeMail()
+    {
+        sql("INSERT INTO mail (mail_id, mail_nom, mail_destinataire, mail_sujet, mail_corps) "
+            "VALUES (4, 'Relance', 2, 'Sujet *langue*', 'L1\\nL2 & é')");
+        UiTest ui;
+        FenEditer f(15, 4, nullptr);
+        QCOMPARE(ligne(f, "nom")->text(), QStringLiteral("Relance"));
+        QCOMPARE(champ<QComboBox>(f, "destinataire")->currentText(), QStringLiteral("Contact Entreprise"));
+        QCOMPARE(ligne(f, "sujet")->text(), QStringLiteral("Sujet *langue*"));
+        QCOMPARE(champ<QTextEdit>(f, "corps")->toPlainText(), QStringLiteral("L1\nL2 & é"));
+
+        ligne(f, "nom")->setText(QStringLiteral("Login Stagiaire"));
+        champ<QComboBox>(f, "destinataire")->setCurrentIndex(3);
+        champ<QTextEdit>(f, "corps")->setPlainText(QStringLiteral("Nouveau\ncorps"));
+        bouton(f, "&Modifier !")->click();
+        QCOMPARE(ui.textes(), QStringList{"Requête exécutée avec succès !|Le mail a été modifié dans la base de données !"});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(valeur("SELECT CONCAT_WS('|', mail_nom, mail_destinataire, mail_sujet, mail_corps) FROM mail "
+                        "WHERE mail_id = 4"),
+                 QStringLiteral("Login Stagiaire|3|Sujet *langue*|Nouveau\ncorps"));
 
         ui.effacer();
-        // A value holding a placeholder is not replaced again.
-        ligne(f, "mdp")->setText(QStringLiteral("a&b*loginStg*"));
-        ligne(f, "confirmation")->setText(QStringLiteral("a&b*loginStg*"));
-        bouton(f, "&Envoyer login/mdp")->click();
-        QVERIFY(ui.textes().isEmpty());
-        QCOMPARE(m_liens.ouverts.size(), 1);
-        const QUrl lien = m_liens.ouverts.first();
-        QCOMPARE(lien.path(), QStringLiteral("lea@acme.fr"));
-        const QUrlQuery q(lien);
-        QCOMPARE(q.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("Accès *loginStg*"));
-        QCOMPARE(q.queryItemValue("body", QUrl::FullyDecoded),
-                 QStringLiteral("Léa martin : lmartin / a&b*loginStg* *loginFrm* web.example:8080/kvn/Korvane!.exe"));
-        QCOMPARE(valeur("SELECT COUNT(*) FROM stagiaire"), QStringLiteral("2"));
+        FenEditer g(15, 99, nullptr);
+        QVERIFY(ligne(g, "nom")->text().isEmpty());
+        QCOMPARE(champ<QComboBox>(g, "destinataire")->currentText(), QStringLiteral("Choisissez"));
+        bouton(g, "&Modifier !")->click();
+        ligne(g, "nom")->setText(QStringLiteral("X"));
+        champ<QComboBox>(g, "destinataire")->setCurrentIndex(1);
+        ligne(g, "sujet")->setText(QStringLiteral("S"));
+        champ<QTextEdit>(g, "corps")->setPlainText(QStringLiteral("C"));
+        bouton(g, "&Modifier !")->click();
+        QCOMPARE(ui.textes(), QStringList({"Action Impossible|Veuillez remplir les champs vides :\nNom ; Destinataire ; "
+                                           "Sujet ; Corps;",
+                                           "Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?"}));
+        QCOMPARE(g.result(), int(QDialog::Rejected));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QStringLiteral("5"));
+    }
+
+    // The signature editor from both dialogs: it shows row 0, saves it with "Enregister",
+    // leaves it with "Fermer"; the record dialog stays open.
+    void signatureDesMails_data()
+    {
+        QTest::addColumn<bool>("edition");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("panne");  // "ligne absente", "mise à jour", "lecture"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("enregistree");
+
+        const QStringList succes{"Requête exécutée avec succès ! |La signature des mails a été modifié dans la base "
+                                 "de données."};
+        const QStringList echec{"Erreur !|Problème dans l'édition de la signature..."};
+        QTest::newRow("ajout, enregistrer") << false << "Enregister" << "" << succes << true;
+        QTest::newRow("édition, enregistrer") << true << "Enregister" << "" << succes << true;
+        QTest::newRow("édition, fermer") << true << "Fermer" << "" << QStringList() << false;
+        QTest::newRow("mise à jour refusée") << false << "Enregister" << "mise à jour" << echec << false;
+        QTest::newRow("ligne 0 absente") << false << "Enregister" << "ligne absente" << echec << false;
+        QTest::newRow("lecture impossible")
+            << true << "" << "lecture"
+            << QStringList{"Erreur !|La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?"} << false;
+    }
+
+    void signatureDesMails()
+    {
+        QFETCH(bool, edition);
+        QFETCH(QString, bouton);
+        QFETCH(QString, panne);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, enregistree);
+        const QString ancienne = QStringLiteral("Cordialement,\nL'équipe & co #1");
+        const QString nouvelle = QStringLiteral("Bien à vous\n\n-- Brivelle & fils");
+        ecrireModele(0, QString(), ancienne);
+        UiTest ui;
+        const std::unique_ptr<QDialog> f(dialogue(15, edition ? 1 : 0));
+
+        if (panne == QLatin1String("ligne absente"))
+            sql("UPDATE mail SET mail_id = 98 WHERE mail_id = 0");
+        if (panne == QStringLiteral("mise à jour"))
+            sql("CREATE TRIGGER refus BEFORE UPDATE ON mail FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                "SET MESSAGE_TEXT = 'refus'");
+        if (panne == QLatin1String("lecture"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_corps TO mail_texte");
+        QString vu;
+        bool ouvert = false;
+        if (!bouton.isEmpty()) {
+            Banc::surModal([&](QWidget *w) {
+                auto *d = qobject_cast<QDialog *>(w);
+                if (!d || d->windowTitle() != QLatin1String("Modifier la signature des mails"))
+                    return false;
+                ouvert = true;
+                auto *zone = d->findChild<QTextEdit *>();
+                vu = QStringLiteral("%1x%2 %3 %4|").arg(d->minimumWidth()).arg(d->maximumHeight())
+                         .arg(d->parent() ? "parent" : "seul").arg(zone->acceptRichText() ? "riche" : "brut");
+                for (QPushButton *b : d->findChildren<QPushButton *>())
+                    vu += b->text() + QLatin1Char('|');
+                vu += zone->toPlainText();
+                zone->setPlainText(nouvelle);
+                Saisie::bouton(*d, bouton)->click();
+                return true;
+            });
+        }
+        Saisie::bouton(*f, "Voir/Modifier la Signature")->click();
+        if (panne == QLatin1String("lecture"))
+            sql("ALTER TABLE mail RENAME COLUMN mail_texte TO mail_corps");
+        if (panne == QStringLiteral("mise à jour"))
+            sql("DROP TRIGGER refus");
+        if (panne == QLatin1String("ligne absente"))
+            sql("UPDATE mail SET mail_id = 0 WHERE mail_id = 98");
+
+        QCOMPARE(ouvert, !bouton.isEmpty());
+        if (ouvert)
+            QCOMPARE(vu, QStringLiteral("450x250 seul brut|Enregister|Fermer|")
+                             + (panne == QLatin1String("ligne absente") ? QString() : ancienne));
+        QCOMPARE(ui.textes(), messages);
+        QCOMPARE(signature(), enregistree ? nouvelle : ancienne);
+        QCOMPARE(f->result(), int(QDialog::Rejected));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The "Mails" page lists every template but the signature; a template added, edited
+    // and deleted from it.
+    void pageDesMails()
+    {
+        typeConnecte = QStringLiteral("frm");
+        accesConnecte = 1;
+        UiTest ui;
+        Onglet page(15, QStringLiteral("mail"));
+        const auto noms = [&page] {
+            QStringList l;
+            for (int i = 0; i < page.getProxy()->rowCount(); ++i)
+                l << page.getProxy()->index(i, 1).data().toString();
+            return l;
+        };
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire"}));
+
+        Banc::surModal([&](QWidget *w) {
+            auto *f = qobject_cast<FenAjouter *>(w);
+            if (!f)
+                return false;
+            ligne(*f, "nom")->setText(QStringLiteral("Relance"));
+            champ<QComboBox>(*f, "destinataire")->setCurrentIndex(1);
+            ligne(*f, "sujet")->setText(QStringLiteral("S"));
+            champ<QTextEdit>(*f, "corps")->setPlainText(QStringLiteral("C"));
+            bouton(*f, "&Ajouter !")->click();
+            return true;
+        });
+        bouton(page, "Ajouter")->click();
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire", "Relance"}));
+
+        QCOMPARE(renommerDepuisLaPage(page, 3, QStringLiteral("Bilan")), QStringLiteral("Modifier un Mail Relance"));
+        QCOMPARE(noms().first(), QStringLiteral("Bilan"));
+
+        choisir(page, 0);
+        ui.effacer();
+        ui.reponses << true;
+        bouton(page, "Supprimer")->click();
+        QCOMPARE(ui.textes(), QStringList({"Confirmation|Etes-vous sûr de vouloir supprimer ce mail ?",
+                                           "Requête exécutée avec succès !|Le mail a été supprimé de la base de données !"}));
+        QCOMPARE(noms(), QStringList({"Login Contact Entreprise", "Login Formateur", "Login Stagiaire"}));
+        QCOMPARE(valeur("SELECT COUNT(*) FROM mail"), QStringLiteral("4"));
     }
 
     // The list page opens the dialogs maximised and reloads after them.
@@ -454,20 +935,7 @@ private slots:
         QVERIFY(maximise);
         QCOMPARE(page.getProxy()->rowCount(), 3);
 
-        const QModelIndex i = page.vue()->model()->index(0, 1);
-        page.vue()->setCurrentIndex(i);
-        emit page.vue()->clicked(i);
-        Banc::surModal([&](QWidget *w) {
-            auto *f = qobject_cast<FenEditer *>(w);
-            if (!f)
-                return false;
-            titre = f->windowTitle() + QLatin1Char(' ') + ligne(*f, "nom")->text();
-            ligne(*f, "nom")->setText(QStringLiteral("AAA"));
-            bouton(*f, "&Modifier !")->click();
-            return true;
-        });
-        bouton(page, "Editer")->click();
-        QCOMPARE(titre, QStringLiteral("Modifier un Stagiaire DURAND"));
+        QCOMPARE(renommerDepuisLaPage(page, 0, QStringLiteral("AAA")), QStringLiteral("Modifier un Stagiaire DURAND"));
         QCOMPARE(page.getProxy()->index(0, 1).data().toString(), QStringLiteral("AAA"));
     }
 };
