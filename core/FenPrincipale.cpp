@@ -7,6 +7,7 @@
 #include "core/Constantes.h"
 #include "core/FenConnexion.h"
 #include "core/WidgetPrincipal.h"
+#include "records/FenVoir.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -135,10 +136,14 @@ void FenPrincipale::majConnecte()
         return;
     }
     creerMenus();
-    if (typeConnecte == QLatin1String("frm") || typeConnecte == QLatin1String("ent"))
+    if (typeConnecte == QLatin1String("frm") || typeConnecte == QLatin1String("ent")) {
         remplacerCentre(new WidgetPrincipal);
-    else
-        remplacerCentre(new QWidget);  // the trainee's own sheet
+    } else {
+        // The trainee's own sheet, embedded in the window rather than a window of its own.
+        auto *fiche = new FenVoir(0, idConnecte, this);
+        fiche->setWindowFlags(Qt::Widget);
+        remplacerCentre(fiche);
+    }
 }
 
 void FenPrincipale::deco()

@@ -4,6 +4,7 @@
 #include "platform/Installation.h"
 #include "records/FenAjouter.h"
 #include "records/FenEditer.h"
+#include "records/FenVoir.h"
 #include "records/Mail.h"
 #include "records/ModeleListe.h"
 #include "records/Suppression.h"
@@ -184,12 +185,14 @@ void Onglet::construirePage()
     principal->addWidget(m_vue);
     principal->addLayout(boutons);
 
+    connect(m_voir, &QPushButton::clicked, this, &Onglet::voir);
     connect(m_ajouter, &QPushButton::clicked, this, &Onglet::ajouter);
     connect(m_editer, &QPushButton::clicked, this, &Onglet::editer);
     connect(m_supprimer, &QPushButton::clicked, this, &Onglet::supprimer);
     connect(m_quitter, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_vue, &QTableView::clicked, this, &Onglet::actualiserBtn);
     connect(m_vue, &QTableView::clicked, this, &Onglet::clickModel);
+    connect(m_vue, &QTableView::doubleClicked, this, &Onglet::voirEntite);
 }
 
 void Onglet::actualiser()
@@ -243,9 +246,11 @@ void Onglet::construirePageSimple()
     principal->addWidget(m_vue);
     principal->addLayout(boutons);
 
+    connect(m_voir, &QPushButton::clicked, this, &Onglet::voirSimple);
     connect(m_quitter, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_vue, &QTableView::clicked, this, &Onglet::actualiserBtnSimple);
     connect(m_vue, &QTableView::clicked, this, &Onglet::clickModel);
+    connect(m_vue, &QTableView::doubleClicked, this, &Onglet::voirEntiteSimple);
 }
 
 void Onglet::afficher(const QList<int> &cachees, const QList<QPair<int, int>> &largeurs, bool alternance)
@@ -291,6 +296,29 @@ void Onglet::ajouter()
     fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
     fenetre.exec();
     actualiser();
+}
+
+void Onglet::ouvrirFiche(int typeEntite, int id)
+{
+    FenVoir fiche(typeEntite, id, this);
+    fiche.setWindowState(fiche.windowState() | Qt::WindowMaximized);
+    fiche.exec();
+}
+
+void Onglet::voir()
+{
+    const int id = idLigne(m_vue->currentIndex());
+    // Kinds 12 and 13 open their validation windows; those windows do not exist yet.
+    if (id < 0 || m_typeEntite == 12 || m_typeEntite == 13)
+        return;
+    ouvrirFiche(m_typeEntite, id);
+}
+
+void Onglet::voirSimple()
+{
+    const int id = idLigne(m_vue->currentIndex());
+    if (id >= 0)
+        ouvrirFiche(0, id);
 }
 
 void Onglet::editer()
@@ -382,4 +410,18 @@ void Onglet::clickModel(const QModelIndex &index)
         lien.setQuery(requete);
         Ihm::ouvrirLien(lien);
     }
+}
+
+void Onglet::voirEntite(const QModelIndex &index)
+{
+    const int id = idLigne(index);
+    if (id >= 0 && (m_typeEntite == 0 || m_typeEntite == 1 || m_typeEntite == 6))
+        ouvrirFiche(m_typeEntite, id);
+}
+
+void Onglet::voirEntiteSimple(const QModelIndex &index)
+{
+    const int id = idLigne(index);
+    if (id >= 0)
+        ouvrirFiche(0, id);
 }

@@ -26,11 +26,15 @@ public:
 
 private slots:
     void ajouter();
+    void voir();
+    void voirSimple();
     void editer();
     void supprimer();
     void actualiserBtn(const QModelIndex &index);
     void actualiserBtnSimple(const QModelIndex &index);
     void clickModel(const QModelIndex &index);
+    void voirEntite(const QModelIndex &index);
+    void voirEntiteSimple(const QModelIndex &index);
 
 private:
     void construirePage();
@@ -40,6 +44,8 @@ private:
     void afficher(const QList<int> &cachees, const QList<QPair<int, int>> &largeurs, bool alternance);
     void trier();
     QString texte(int ligne, int colonne) const;
+    // Runs the sheet of a record modally and maximised.
+    void ouvrirFiche(int typeEntite, int id);
     void ouvrirLien(const QUrl &lien);
 
     int m_typeEntite;

@@ -13,18 +13,14 @@
 #include <QtTest>
 
 using namespace Saisie;
+using Banc::sql;
 
 // Company and trainer forms: their checks, what they store, the contact's civility
 // and the flags that one trainer alone may hold.
+
 class TstComptes : public QObject
 {
     Q_OBJECT
-
-    void sql(const QString &texte)
-    {
-        QSqlQuery q;
-        QVERIFY2(q.exec(texte), qPrintable(texte));
-    }
 
     static void remplirCompte(QWidget &f, const QString &login)
     {

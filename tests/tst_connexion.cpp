@@ -4,6 +4,7 @@
 #include "core/FenPrincipale.h"
 #include "platform/Installation.h"
 #include "platform/Secrets.h"
+#include "records/FenVoir.h"
 #include "support/Banc.h"
 #include "support/ServeurHttp.h"
 #include "support/UiTest.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
@@ -73,7 +75,11 @@ class TstConnexion : public QObject
                 QCoreApplication::exit(Termine);
         });
         QTimer::singleShot(30, &sonde, qOverload<>(&QTimer::start));
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(Delai); });
+        // Ends with this attempt: a deadline left running would end a later test's loop.
+        QTimer delai;
+        delai.setSingleShot(true);
+        connect(&delai, &QTimer::timeout, qApp, [] { QCoreApplication::exit(Delai); });
+        delai.start(20000);
         return QCoreApplication::exec();
     }
 
@@ -464,6 +470,33 @@ private slots:
             QVERIFY(menus().isEmpty());
             QVERIFY(formulaire());
         }
+    }
+
+    // A trainee's home screen is his own sheet, embedded in the window.
+    void ficheDuStagiaire()
+    {
+        remplir("commun", "Secret", false);
+        QCOMPARE(tentative(), int(Connecte));
+        QTRY_VERIFY(!formulaire());
+        auto *fiche = qobject_cast<FenVoir *>(m_fen->centralWidget());
+        QVERIFY(fiche);
+        QCOMPARE(fiche->typeEntite(), 0);
+        QCOMPARE(fiche->idEntite(), 5);
+        QVERIFY(!fiche->isWindow());
+        QTRY_VERIFY(fiche->isVisible());
+        QStringList textes;
+        for (QLabel *l : fiche->findChildren<QLabel *>())
+            textes << l->text();
+        QVERIFY(textes.contains("DURAND"));
+        QStringList boutons;
+        for (QPushButton *b : fiche->findChildren<QPushButton *>())
+            if (b->text() != "Copier")
+                boutons << b->text();
+        QCOMPARE(boutons, QStringList{"&Editer mes informations"});
+        QTest::keyClick(fiche, Qt::Key_Escape);
+        QVERIFY(fiche->isVisible());
+        m_fen->deco();
+        QVERIFY(formulaire());
     }
 
     void entreesDesMenus_data()

@@ -27,21 +27,17 @@
 #include <QtTest>
 
 using namespace Saisie;
+using Banc::sql;
 #include <memory>
 
 // The add and edit dialogs: titles, button rows, the save order, the proposed
 // account, the login mails, the trainee's form, the mail templates and the signature.
+
 class TstFenetres : public QObject
 {
     Q_OBJECT
 
     Liens m_liens;
-
-    void sql(const QString &texte)
-    {
-        QSqlQuery q;
-        QVERIFY2(q.exec(texte), qPrintable(texte));
-    }
 
     // Texts of the button row, left to right, with "|" for a stretch.
     static QStringList rangee(QDialog &f)

@@ -5,6 +5,7 @@
 #include "records/ModeleListe.h"
 #include "records/Onglet.h"
 #include "support/Banc.h"
+#include "support/Saisie.h"
 #include "support/UiTest.h"
 
 #include <QLineEdit>
@@ -16,25 +17,16 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using Banc::connecter;
+using Banc::sql;
+using Saisie::bouton;
+
 // Tab host and record list pages.
 class TstOnglets : public QObject
 {
     Q_OBJECT
 
     Liens m_liens;
-
-    void connecter(const QString &type, int acces, int id = 1)
-    {
-        typeConnecte = type;
-        accesConnecte = acces;
-        idConnecte = id;
-    }
-
-    void sql(const QString &texte)
-    {
-        QSqlQuery q;
-        QVERIFY2(q.exec(texte), qPrintable(texte));
-    }
 
     QStringList titres(QTabWidget *t)
     {
@@ -52,14 +44,6 @@ class TstOnglets : public QObject
                 l << b->text();
         l.sort();
         return l;
-    }
-
-    QPushButton *bouton(Onglet &page, const QString &texte)
-    {
-        for (QPushButton *b : page.findChildren<QPushButton *>())
-            if (b->text() == texte)
-                return b;
-        return nullptr;
     }
 
     QStringList colonne(Onglet &page, int c)

@@ -4,9 +4,7 @@
 #include "support/Banc.h"
 #include "support/UiTest.h"
 
-#include <QImage>
 #include <QPalette>
-#include <QProcess>
 #include <QtTest>
 
 // Installation settings, the host setting format, printing a window and starting a program.
@@ -67,20 +65,8 @@ private slots:
         QVERIFY(Ihm::imprimer(&fenetre));
         QVERIFY(QFileInfo(ui.pdf).size() > 0);
 
-        QProcess pdftoppm;
-        pdftoppm.start("pdftoppm", {"-r", "30", "-png", "-singlefile", ui.pdf, dossier.filePath("page")});
-        QVERIFY(pdftoppm.waitForFinished(20000));
-        QCOMPARE(pdftoppm.exitCode(), 0);
-        const QImage page(dossier.filePath("page.png"));
-        QVERIFY(!page.isNull());
-
-        QRect rouge;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                    rouge |= QRect(x, y, 1, 1);
-            }
+        QSize page;
+        const QRect rouge = zoneRougeImprimee(ui.pdf, &page);
         QVERIFY(!rouge.isEmpty());
         // Fills the printable width and keeps 16:10.
         QVERIFY2(rouge.width() > page.width() * 0.8, qPrintable(QString::number(rouge.width())));

@@ -1,5 +1,6 @@
 #include "support/Banc.h"
 #include "core/BaseDeDonnees.h"
+#include "core/Constantes.h"
 #include "core/Demarrage.h"
 #include "platform/Installation.h"
 #include "platform/Secrets.h"
@@ -9,10 +10,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -38,6 +41,19 @@ Serveur serveur(QString *manque)
 QString source(const QString &chemin)
 {
     return QStringLiteral(KORVANE_SOURCE_DIR "/") + chemin;
+}
+
+void sql(const QString &texte)
+{
+    QSqlQuery q;
+    QVERIFY2(q.exec(texte), qPrintable(texte + QStringLiteral("\n") + q.lastError().text()));
+}
+
+void connecter(const QString &type, int acces, int id)
+{
+    typeConnecte = type;
+    accesConnecte = acces;
+    idConnecte = id;
 }
 
 QString nomBase()

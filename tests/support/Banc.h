@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+class QPushButton;
 class QWidget;
 
 // Test bench: the real MariaDB started by tools/tester.sh, isolated settings and secrets.
@@ -53,6 +54,11 @@ bool trousseauDisponible(QString *erreur);
 void surModal(std::function<bool(QWidget *)> agir, int delaiMs = 10000);
 
 QString source(const QString &chemin);
+
+// Runs one statement on the default connection; the test fails when it fails.
+void sql(const QString &texte);
+// Sets the connected user.
+void connecter(const QString &type, int acces, int id = 1);
 
 } // namespace Banc
 

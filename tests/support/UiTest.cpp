@@ -2,7 +2,10 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 QStringList UiTest::textes() const
 {
@@ -72,4 +75,24 @@ Liens::~Liens()
 {
     for (const char *schema : {"mailto", "http", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+}
+
+QRect zoneRougeImprimee(const QString &pdf, QSize *page)
+{
+    QTemporaryDir dossier;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, dossier.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0)
+        return QRect();
+    const QImage image(dossier.filePath(QStringLiteral("page.png")));
+    *page = image.size();
+    QRect rouge;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                rouge |= QRect(x, y, 1, 1);
+        }
+    return rouge;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QUrl>
 #include <QQueue>
 #include <QString>
@@ -44,6 +45,10 @@ public:
     bool choisirImprimante(QWidget *, QPrinter &imprimante) override;
     bool lancer(const QString &programme) override;
 };
+
+// Renders the first page of a printed PDF at 30 dpi; the box of its pure red pixels, and the
+// page's size in `page`. An empty box when the PDF cannot be rendered.
+QRect zoneRougeImprimee(const QString &pdf, QSize *page);
 
 // Takes the mailto, http and https links handed to the desktop while it lives.
 class Liens : public QObject
