@@ -22,15 +22,18 @@ const QString sqlExportStagiaires = QStringLiteral(
     "entreprise WHERE stg_ent = ent_id ORDER BY stg_nom");
 const QString sqlExportEntreprises = QStringLiteral(
     "SELECT ent_nom, ent_rue, ent_cp, ent_ville, ent_pays, ent_tel, ent_site FROM entreprise ORDER BY ent_nom");
-const QString sqlDoublonStagiaire =
-    QStringLiteral("SELECT * FROM stagiaire WHERE stg_nom = :nom AND stg_prenom = :prenom");
 const QString sqlEntrepriseParNom = QStringLiteral("SELECT ent_id FROM entreprise WHERE ent_nom = :nom");
-const QString sqlInsererStagiaire = QStringLiteral(
+// The duplicate test and the insert in one statement: no row written means a duplicate.
+const QString sqlAjouterStagiaire = QStringLiteral(
     "INSERT INTO stagiaire (stg_date_creation, stg_id, stg_denom, stg_nom, stg_prenom, stg_ent, stg_tel_direct, "
-    "stg_tel_mobile, stg_mail) VALUES (:date, null, :denom, :nom, :prenom, :id_ent, :tel_direct, :tel_mobile, :mail)");
-const QString sqlInsererEntreprise = QStringLiteral(
-    "INSERT INTO entreprise (ent_nom, ent_rue, ent_cp, ent_ville, ent_pays, ent_tel, ent_site)VALUES (:nom, :rue, "
-    ":cp, :ville, :pays, :tel, :site)");
+    "stg_tel_mobile, stg_mail) SELECT :date, null, :denom, :nom, :prenom, :id_ent, :tel_direct, :tel_mobile, :mail "
+    "FROM DUAL WHERE NOT EXISTS (SELECT * FROM stagiaire WHERE stg_nom = :nom AND stg_prenom = :prenom)");
+const QString sqlAjouterEntreprise = QStringLiteral(
+    "INSERT INTO entreprise (ent_nom, ent_rue, ent_cp, ent_ville, ent_pays, ent_tel, ent_site) SELECT :nom, :rue, "
+    ":cp, :ville, :pays, :tel, :site FROM DUAL WHERE NOT EXISTS (SELECT ent_id FROM entreprise WHERE ent_nom = :nom)");
+// Without it, the duplicate tests of the import would lock the gaps of the names they look at,
+// and keep other users from adding a trainee or a company until the end of the import.
+const QString sqlLectureValidee = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
 
 const QString titreProbleme = QStringLiteral("Problème");
 const QString titreErreur = QStringLiteral("Erreur !");
@@ -212,8 +215,10 @@ void importer(QWidget *parent, int champEntete, const QString &fin,
     const QStringList l = lignes(decoder(fichier.readAll()));
     fichier.close();
 
+    QSqlQuery niveau;
+    const bool niveauFixe = executer(niveau, sqlLectureValidee);
     Transaction transaction;
-    if (!transaction.ouverte()) {
+    if (!niveauFixe || !transaction.ouverte()) {
         Ihm::avertir(parent, titreErreur, requeteEchouee);
         return;
     }
@@ -259,28 +264,23 @@ void exporterEntreprises(QWidget *parent)
 
 void importerStagiaires(QWidget *parent)
 {
-    Instruction doublon(sqlDoublonStagiaire);
     Instruction entreprise(sqlEntrepriseParNom);
-    Instruction insertion(sqlInsererStagiaire);
-    // Company of each name already looked up (0: none); the transaction sees no other change.
+    Instruction ajout(sqlAjouterStagiaire);
+    // Company of each name already looked up in this import (0: none).
     QHash<QString, int> entreprises;
     const QDate aujourdhui = QDate::currentDate();
 
     importer(parent, 2, QStringLiteral("Importation des stagiaires terminée !") + texteApresImport,
              [&](const QStringList &c) {
                  const QString qui = texte(c, 2) + QLatin1Char(' ') + texte(c, 3);
-                 const QString refus = qui
-                     + QStringLiteral(" ne peut pas être ajouté à la base de données.\nRaisons possibles :\n"
-                                      "   - Cet utilisateur existe déja.\n"
-                                      "   - L'entreprise associée à cet utilisateur n'existe pas.");
-                 const QString nonInsere = qui + QStringLiteral(" n'a pas pu être inséré.");
-
-                 if (!doublon.executer({{QStringLiteral(":nom"), texte(c, 2)}, {QStringLiteral(":prenom"), texte(c, 3)}}))
-                     return echec(parent, doublon, nonInsere);
-                 if (doublon.requete().next()) {
-                     Ihm::avertir(parent, titreProbleme, refus);
+                 const auto refuser = [&] {
+                     Ihm::avertir(parent, titreProbleme,
+                                  qui + QStringLiteral(" ne peut pas être ajouté à la base de données.\n"
+                                                       "Raisons possibles :\n   - Cet utilisateur existe déja.\n"
+                                                       "   - L'entreprise associée à cet utilisateur n'existe pas."));
                      return true;
-                 }
+                 };
+                 const QString nonInsere = qui + QStringLiteral(" n'a pas pu être inséré.");
 
                  const QString nomEntreprise = texte(c, 4);
                  auto connue = entreprises.constFind(nomEntreprise);
@@ -290,50 +290,41 @@ void importerStagiaires(QWidget *parent)
                      const int id = entreprise.requete().next() ? entreprise.requete().value(0).toInt() : 0;
                      connue = entreprises.insert(nomEntreprise, id);
                  }
-                 if (*connue <= 0) {
-                     Ihm::avertir(parent, titreProbleme, refus);
-                     return true;
-                 }
+                 if (*connue <= 0)
+                     return refuser();
 
-                 if (!insertion.executer({{QStringLiteral(":date"), aujourdhui},
-                                          {QStringLiteral(":denom"), valeur(c, 1)},
-                                          {QStringLiteral(":nom"), valeur(c, 2)},
-                                          {QStringLiteral(":prenom"), valeur(c, 3)},
-                                          {QStringLiteral(":id_ent"), *connue},
-                                          {QStringLiteral(":tel_direct"), valeur(c, 5)},
-                                          {QStringLiteral(":tel_mobile"), valeur(c, 6)},
-                                          {QStringLiteral(":mail"), valeur(c, 7)}}))
-                     return echec(parent, insertion, nonInsere);
-                 return true;
+                 if (!ajout.executer({{QStringLiteral(":date"), aujourdhui},
+                                      {QStringLiteral(":denom"), valeur(c, 1)},
+                                      {QStringLiteral(":nom"), valeur(c, 2)},
+                                      {QStringLiteral(":prenom"), valeur(c, 3)},
+                                      {QStringLiteral(":id_ent"), *connue},
+                                      {QStringLiteral(":tel_direct"), valeur(c, 5)},
+                                      {QStringLiteral(":tel_mobile"), valeur(c, 6)},
+                                      {QStringLiteral(":mail"), valeur(c, 7)}}))
+                     return echec(parent, ajout, nonInsere);
+                 return ajout.requete().numRowsAffected() > 0 || refuser();
              });
 }
 
 void importerEntreprises(QWidget *parent)
 {
-    Instruction doublon(sqlEntrepriseParNom);
-    Instruction insertion(sqlInsererEntreprise);
+    Instruction ajout(sqlAjouterEntreprise);
 
     importer(parent, 1, QStringLiteral("Importation des entreprises terminée !") + texteApresImport,
              [&](const QStringList &c) {
                  const QString nom = texte(c, 1);
-                 const QString nonInseree = nom + QStringLiteral("n'a pas pu être insérée.");
-
-                 if (!doublon.executer({{QStringLiteral(":nom"), nom}}))
-                     return echec(parent, doublon, nonInseree);
-                 if (doublon.requete().next()) {
+                 if (!ajout.executer({{QStringLiteral(":nom"), valeur(c, 1)},
+                                      {QStringLiteral(":rue"), valeur(c, 2)},
+                                      {QStringLiteral(":cp"), valeur(c, 3)},
+                                      {QStringLiteral(":ville"), valeur(c, 4)},
+                                      {QStringLiteral(":pays"), valeur(c, 5)},
+                                      {QStringLiteral(":tel"), valeur(c, 6)},
+                                      {QStringLiteral(":site"), valeur(c, 7)}}))
+                     return echec(parent, ajout, nom + QStringLiteral("n'a pas pu être insérée."));
+                 if (ajout.requete().numRowsAffected() == 0)
                      Ihm::avertir(parent, titreProbleme,
                                   nom + QStringLiteral("  ne peut pas être ajouté à la base de données.\n"
                                                        "Une entreprise portant le même nom existe déjà."));
-                     return true;
-                 }
-                 if (!insertion.executer({{QStringLiteral(":nom"), valeur(c, 1)},
-                                          {QStringLiteral(":rue"), valeur(c, 2)},
-                                          {QStringLiteral(":cp"), valeur(c, 3)},
-                                          {QStringLiteral(":ville"), valeur(c, 4)},
-                                          {QStringLiteral(":pays"), valeur(c, 5)},
-                                          {QStringLiteral(":tel"), valeur(c, 6)},
-                                          {QStringLiteral(":site"), valeur(c, 7)}}))
-                     return echec(parent, insertion, nonInseree);
                  return true;
              });
 }

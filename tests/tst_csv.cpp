@@ -375,7 +375,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         QTest::newRow("doublon de stagiaire")
-            << false << "GRANT SELECT (stg_id, stg_nom, stg_prenom), INSERT ON %1.stagiaire TO %2;"
+            << false << "GRANT SELECT (stg_id, stg_denom), INSERT ON %1.stagiaire TO %2;"
                         "GRANT SELECT ON %1.entreprise TO %2;"
             << QByteArray("Monsieur;MARTIN;Paul;ACME;;;\r\nMonsieur;PETIT;Luc;ACME;;;\r\n")
             << QStringList{"Problème|MARTIN Paul n'a pas pu être inséré.", "Problème|PETIT Luc n'a pas pu être inséré.",
