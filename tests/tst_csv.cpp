@@ -415,22 +415,29 @@ private slots:
         QCOMPARE(rangees(selection), avant);
     }
 
-    // The whole file is one transaction, under a progress dialog without a cancel button.
+    // The whole file is one transaction, under a progress dialog without a cancel button;
+    // meanwhile another user still adds a trainee next to the names that the import looked at.
     void uneTransaction()
     {
         QSqlDatabase temoin = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("temoin"));
         QVERIFY(temoin.open());
+        QSqlQuery attente(temoin);
+        QVERIFY(attente.exec("SET SESSION innodb_lock_wait_timeout = 1"));
         const auto compter = [](const QSqlDatabase &db) {
             QSqlQuery q(db);
             return q.exec("SELECT COUNT(*) FROM stagiaire WHERE stg_nom = 'MARTIN'") && q.next() ? q.value(0).toInt() : -1;
         };
         int vuAilleurs = -1;
         int vuIci = -1;
+        QString ajoutAilleurs;
         QString progression;
         UiTemoin ui;
         ui.pendant = [&] {
             vuAilleurs = compter(temoin);
             vuIci = compter(QSqlDatabase::database());
+            QSqlQuery q(temoin);
+            ajoutAilleurs = q.exec("INSERT INTO stagiaire (stg_nom, stg_prenom, stg_ent) VALUES ('MARTIN', 'Paula', 1)")
+                ? QStringLiteral("ajouté") : q.lastError().text();
             if (auto *d = m_fenetre.findChild<QProgressDialog *>())
                 progression = d->windowTitle() + QLatin1Char('|') + QString::number(d->windowModality())
                     + QLatin1Char('|') + QString::number(d->findChildren<QPushButton *>().size());
@@ -441,8 +448,10 @@ private slots:
         QCOMPARE(ui.textes(), (QStringList{refus("DURAND Léa"), m_finStagiaires}));
         QCOMPARE(vuIci, 1);
         QCOMPARE(vuAilleurs, 0);
+        QCOMPARE(ajoutAilleurs, QStringLiteral("ajouté"));
         QCOMPARE(progression, QStringLiteral("Veuillez patienter|%1|0").arg(int(Qt::WindowModal)));
-        QCOMPARE(compter(temoin), 1);
+        QCOMPARE(compter(temoin), 2);
+        attente = QSqlQuery();
         temoin.close();
         temoin = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("temoin"));
