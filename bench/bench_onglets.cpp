@@ -3,7 +3,7 @@
 #include "core/WidgetPrincipal.h"
 #include "records/ModeleListe.h"
 #include "records/Onglet.h"
-#include "support/Banc.h"
+#include "Mesure.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,30 +17,8 @@
 
 namespace {
 
-bool sql(const QString &texte)
-{
-    QSqlQuery q;
-    if (!q.exec(texte)) {
-        std::fprintf(stderr, "échec : %s\n", qPrintable(texte));
-        return false;
-    }
-    return true;
-}
-
-// Median of three runs, in milliseconds.
-template <typename F>
-double mesurer(F travail)
-{
-    QVector<double> t;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        t << chrono.nsecsElapsed() / 1e6;
-    }
-    std::sort(t.begin(), t.end());
-    return t.at(1);
-}
+using Mesure::ligne;
+using Mesure::sql;
 
 // Reads every value of a statement's rows, as a bare loop would.
 void lireTout(const QString &texte)
@@ -54,22 +32,13 @@ void lireTout(const QString &texte)
             (void)q.value(c);
 }
 
-void ligne(const char *quoi, double ms, double base)
-{
-    std::printf("%-45s %9.1f ms   (x%.2f du brut, %.1f ms)\n", quoi, ms, base > 0 ? ms / base : 0.0, base);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Banc::isolerReglages();
-    QString raison;
-    if (!Banc::preparerBase(&raison)) {
-        std::fprintf(stderr, "base indisponible : %s\n", qPrintable(raison));
+    if (!Mesure::preparerBase())
         return 1;
-    }
     std::printf("Remplissage : 20 000 entreprises, 100 000 stagiaires, 50 000 sessions...\n");
     std::fflush(stdout);
     const bool ok = sql("INSERT INTO langue (lg_id, lg_designation) VALUES (1, 'Anglais'), (2, 'Espagnol')")
@@ -105,11 +74,11 @@ int main(int argc, char *argv[])
         "INNER JOIN stagiaire ON stg_id = sess_stg INNER JOIN entreprise ON ent_id = stg_ent "
         "INNER JOIN langue ON lg_id = sess_langue WHERE sess_prg_temp = 1 ORDER BY stg_nom"};
 
-    const double brutHote = mesurer([&] { for (const QString &s : statements) lireTout(s); });
-    const double brutPage = mesurer([&] { lireTout(statements.first()); });
+    const double brutHote = Mesure::mediane([&] { for (const QString &s : statements) lireTout(s); });
+    const double brutPage = Mesure::mediane([&] { lireTout(statements.first()); });
 
-    const double hote = mesurer([] { WidgetPrincipal w; });
-    const double page = mesurer([] { Onglet o(0, QStringLiteral("stg")); });
+    const double hote = Mesure::mediane([] { WidgetPrincipal w; });
+    const double page = Mesure::mediane([] { Onglet o(0, QStringLiteral("stg")); });
 
     WidgetPrincipal w;
     int lignes = 0;

@@ -6,6 +6,7 @@
 
 #include "core/Constantes.h"
 #include "core/FenConnexion.h"
+#include "core/FichiersCsv.h"
 #include "core/WidgetPrincipal.h"
 #include "records/FenVoir.h"
 
@@ -63,6 +64,10 @@ void FenPrincipale::connecterActions()
     connect(m_actionQuitter, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(m_actionDeco, &QAction::triggered, this, &FenPrincipale::deco);
     connect(m_actionConfigurer, &QAction::triggered, this, &FenPrincipale::configurer);
+    connect(m_actionExporter, &QAction::triggered, this, &FenPrincipale::exporter);
+    connect(m_actionImporter, &QAction::triggered, this, &FenPrincipale::importer);
+    connect(m_actionExporterEnt, &QAction::triggered, this, &FenPrincipale::exporterEnt);
+    connect(m_actionImporterEnt, &QAction::triggered, this, &FenPrincipale::importerEnt);
     connect(m_actionAPropos, &QAction::triggered, this, &FenPrincipale::aPropos);
 }
 
@@ -115,6 +120,14 @@ void FenPrincipale::creerMenus()
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->addAction(m_actionConfigurer);
+    if (estAdministrateur()) {
+        outils->addSeparator();
+        outils->addAction(m_actionImporter);
+        outils->addAction(m_actionExporter);
+        outils->addSeparator();
+        outils->addAction(m_actionImporterEnt);
+        outils->addAction(m_actionExporterEnt);
+    }
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("&?"));
     aide->addAction(m_actionAPropos);
@@ -152,6 +165,26 @@ void FenPrincipale::deco()
     typeConnecte.clear();
     accesConnecte = 0;
     majConnecte();
+}
+
+void FenPrincipale::importer()
+{
+    importerStagiaires(this);
+}
+
+void FenPrincipale::exporter()
+{
+    exporterStagiaires(this);
+}
+
+void FenPrincipale::importerEnt()
+{
+    importerEntreprises(this);
+}
+
+void FenPrincipale::exporterEnt()
+{
+    exporterEntreprises(this);
 }
 
 void FenPrincipale::configurer()

@@ -22,6 +22,10 @@ public slots:
     void configurer();
     void majConnecte();
     void deco();
+    void importer();
+    void exporter();
+    void importerEnt();
+    void exporterEnt();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -9,14 +9,24 @@ const QString requeteEchoueeCourt = QStringLiteral("La requête n'a pas pu être
 
 bool executer(QSqlQuery &requete, const QString &sql, const Valeurs &valeurs)
 {
+    return preparer(requete, sql) && relancer(requete, valeurs);
+}
+
+bool preparer(QSqlQuery &requete, const QString &sql)
+{
     if (!requete.prepare(sql)) {
         qWarning().noquote() << "SQL prepare failed:" << requete.lastError().text() << "\n" << sql;
         return false;
     }
+    return true;
+}
+
+bool relancer(QSqlQuery &requete, const Valeurs &valeurs)
+{
     for (const auto &v : valeurs)
         requete.bindValue(v.first, v.second);
     if (!requete.exec()) {
-        qWarning().noquote() << "SQL failed:" << requete.lastError().text() << "\n" << sql;
+        qWarning().noquote() << "SQL failed:" << requete.lastError().text() << "\n" << requete.lastQuery();
         return false;
     }
     return true;

@@ -19,6 +19,11 @@ using Valeurs = QList<QPair<QString, QVariant>>;
 // On failure the statement and the server's error go to the debug output.
 bool executer(QSqlQuery &requete, const QString &sql, const Valeurs &valeurs = {});
 
+// The same in two steps, for a statement run again and again: `preparer` once,
+// then `relancer` with each set of values.
+bool preparer(QSqlQuery &requete, const QString &sql);
+bool relancer(QSqlQuery &requete, const Valeurs &valeurs);
+
 // A typed NULL for a nullable reference (an id of 0 or less means "none").
 QVariant idOuNul(int id);
 

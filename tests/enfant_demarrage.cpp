@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
@@ -51,10 +52,20 @@ int main(int argc, char *argv[])
     }, 30000);
 
     if (mode == QLatin1String("succes")) {
-        QTimer::singleShot(300, [] {
-            dire(QStringLiteral("STATUT|") + statut());
+        // The status shows once the connection is made, which a busy machine may delay.
+        auto *sonde = new QTimer(&app);
+        auto *chrono = new QElapsedTimer;
+        chrono->start();
+        QObject::connect(sonde, &QTimer::timeout, [sonde, chrono] {
+            const QString s = statut();
+            if (s.isEmpty() && chrono->elapsed() < 20000)
+                return;
+            sonde->stop();
+            dire(QStringLiteral("STATUT|") + s);
             QCoreApplication::exit(0);
         });
+        // Polling starts once the start-up is over and the main loop runs.
+        QTimer::singleShot(300, sonde, [sonde] { sonde->start(20); });
     }
     return demarrer(app);
 }

@@ -503,15 +503,20 @@ private slots:
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("mdp");
-        QTest::newRow("administrateur") << "admin" << "admin";
-        QTest::newRow("formateur") << "prof" << "prof";
-        QTest::newRow("stagiaire") << "commun" << "Secret";
+        QTest::addColumn<QStringList>("outils");
+        QTest::newRow("administrateur") << "admin" << "admin"
+                                        << QStringList{"&Configurer", "-", "&Importer des stagiaires",
+                                                       "&Exporter les stagiaires", "-", "&Importer des entreprises",
+                                                       "&Exporter les entreprises"};
+        QTest::newRow("formateur") << "prof" << "prof" << QStringList{"&Configurer"};
+        QTest::newRow("stagiaire") << "commun" << "Secret" << QStringList{"&Configurer"};
     }
 
     void entreesDesMenus()
     {
         QFETCH(QString, login);
         QFETCH(QString, mdp);
+        QFETCH(QStringList, outils);
         remplir(login, mdp, false);
         QCOMPARE(tentative(), int(Connecte));
         QMap<QString, QStringList> entrees;
@@ -522,11 +527,46 @@ private slots:
             entrees.insert(a->text(), textes);
         }
         QCOMPARE(entrees.value("&Fichier"), (QStringList{"&Déconnexion", "&Quitter"}));
-        QCOMPARE(entrees.value("&Outils"), QStringList{"&Configurer"});
+        QCOMPARE(entrees.value("&Outils"), outils);
         QCOMPARE(entrees.value("&?"), QStringList{"&A Propos"});
         QAction *quitter = m_fen->menuBar()->actions()[0]->menu()->actions()[1];
         QCOMPARE(quitter->shortcut(), QKeySequence("Ctrl+Q"));
         QCOMPARE(quitter->statusTip(), QStringLiteral("Quitter l'application"));
+    }
+
+    // The administrator's file entries: each runs its own export or import, in the working directory it found.
+    void entreesFichiers()
+    {
+        remplir("admin", "admin", false);
+        QCOMPARE(tentative(), int(Connecte));
+        const QString courant = QDir::currentPath();
+        const auto declencher = [this](const QString &texte) {
+            for (QAction *a : m_fen->findChildren<QAction *>())
+                if (a->text() == texte)
+                    a->trigger();
+        };
+        m_ui->effacer();
+        m_ui->fichiers << m_dossier + "/stagiaires" << m_dossier + "/entreprises" << m_dossier + "/entreprises.csv"
+                       << m_dossier + "/stagiaires.csv";
+        declencher("&Exporter les stagiaires");
+        declencher("&Exporter les entreprises");
+        declencher("&Importer des entreprises");
+        declencher("&Importer des stagiaires");
+
+        const QString fin = "\nSe déconnecter pour les voir apparaître dans la liste.";
+        const QString existe = " ne peut pas être ajouté à la base de données.\nRaisons possibles :\n"
+                               "   - Cet utilisateur existe déja.\n   - L'entreprise associée à cet utilisateur n'existe pas.";
+        const QString doublon = "  ne peut pas être ajouté à la base de données.\nUne entreprise portant le même nom existe déjà.";
+        QCOMPARE(m_ui->textes(), (QStringList{"Exportation terminée|Exportation des stagiaires terminée !",
+                                              "Exportation terminée|Exportation des entreprises terminée !",
+                                              "Problème|ACME" + doublon, "Problème|BLOQUÉE SA" + doublon,
+                                              "Importation terminée|Importation des entreprises terminée !" + fin,
+                                              "Problème|DURAND Léa" + existe, "Problème|MARTIN Paul" + existe,
+                                              "Importation terminée|Importation des stagiaires terminée !" + fin}));
+        QCOMPARE(lire(m_dossier + "/entreprises.csv"),
+                 QByteArray("Nom;Rue;CP;Ville;Pays;T\xe9l\xe9phone;Site Web\r\nACME;;;;;;\r\nBLOQU\xc9""E SA;;;;;;\r\n"));
+        QVERIFY(lire(m_dossier + "/stagiaires.csv").contains("\r\n;DURAND;L\xe9""a;ACME;;;\r\n"));
+        QCOMPARE(QDir::currentPath(), courant);
     }
 
     void aProposEtFermeture()
