@@ -907,6 +907,41 @@ private slots:
     }
 
     // The list page opens the dialogs maximised and reloads after them.
+    // "Nouveau" adds a company from the trainee form and lists it, whatever the nested dialog's end.
+    void nouvelleEntreprise()
+    {
+        UiTest ui;
+        FenAjouter f(0, nullptr);
+        ligne(f, "nom")->setText(QStringLiteral("Martin"));
+        auto *entreprises = champ<QComboBox>(f, "entreprise");
+        entreprises->setCurrentIndex(1);
+        for (const bool ajouter : {true, false}) {
+            Banc::surModal([ajouter](QWidget *w) {
+                auto *e = qobject_cast<FenAjouter *>(w);
+                if (!e || e->typeEntite() != 1)
+                    return false;
+                if (!ajouter) {
+                    e->reject();
+                    return true;
+                }
+                ligne(*e, "nom")->setText(QStringLiteral("Alpha"));
+                ligne(*e, "login")->setText(QStringLiteral("alpha"));
+                ligne(*e, "mdp")->setText(QStringLiteral("pw"));
+                ligne(*e, "confirmation")->setText(QStringLiteral("pw"));
+                bouton(*e, "&Ajouter !")->click();
+                return true;
+            });
+            bouton(f, "Nouveau")->click();
+            QStringList noms;
+            for (int i = 0; i < entreprises->count(); ++i)
+                noms << entreprises->itemText(i);
+            QCOMPARE(noms, (QStringList{"", "ACME", "ALPHA", "Beta"}));
+            QCOMPARE(entreprises->currentIndex(), 0);
+            QCOMPARE(ligne(f, "nom")->text(), QStringLiteral("Martin"));
+            entreprises->setCurrentIndex(2);
+        }
+    }
+
     void depuisLaPage()
     {
         typeConnecte = QStringLiteral("frm");
