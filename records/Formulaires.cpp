@@ -1,6 +1,7 @@
 #include "records/Formulaire.h"
 #include "records/FormulaireCategorie.h"
 #include "records/FormulaireDesignation.h"
+#include "records/FormulaireModule.h"
 #include "records/FormulaireStagiaire.h"
 
 Formulaire *creerFormulaire(int typeEntite, QDialog *fenetre, bool edition, int id)
@@ -8,6 +9,8 @@ Formulaire *creerFormulaire(int typeEntite, QDialog *fenetre, bool edition, int 
     switch (typeEntite) {
     case 0: return new FormulaireStagiaire(fenetre, edition, id);
     case 2: case 3: case 4: case 5: case 11: return new FormulaireDesignation(typeEntite, fenetre, edition, id);
+    case 8: return new FormulaireModule(fenetre, edition, id);
+    case 9: return new FormulaireCompetence(fenetre, edition, id);
     case 10: case 14: return new FormulaireCategorie(typeEntite, fenetre, edition, id);
     default: return nullptr;
     }
