@@ -6,6 +6,7 @@
 #include "records/ModeleListe.h"
 #include "records/Onglet.h"
 #include "support/Banc.h"
+#include "support/Champs.h"
 #include "support/UiTest.h"
 
 #include <QCheckBox>
@@ -44,24 +45,7 @@ class TstFenetres : public QObject
         return q.value(0).isNull() ? QStringLiteral("<NULL>") : q.value(0).toString();
     }
 
-    template<class T>
-    static T *champ(QWidget &f, const char *nom)
-    {
-        T *w = f.findChild<T *>(QLatin1String(nom));
-        if (!w)
-            qFatal("champ %s absent", nom);
-        return w;
-    }
-
     static QLineEdit *ligne(QWidget &f, const char *nom) { return champ<QLineEdit>(f, nom); }
-
-    static QPushButton *bouton(QWidget &f, const QString &texte)
-    {
-        for (QPushButton *b : f.findChildren<QPushButton *>())
-            if (b->text() == texte)
-                return b;
-        return nullptr;
-    }
 
     // Texts of the button row, left to right, with "|" for a stretch.
     static QStringList rangee(QDialog &f)
