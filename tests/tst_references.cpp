@@ -112,12 +112,15 @@ private slots:
         Banc::isolerReglages();
         QString raison;
         BANC_EXIGER(Banc::preparerBase(&raison), raison);
+        QVERIFY2(Banc::viderTables(&raison), qPrintable(raison));
     }
 
+    // Only the reference tables change here: emptied row by row, far lighter on the
+    // server than truncating every table before each of the many cases.
     void init()
     {
-        QString raison;
-        QVERIFY2(Banc::viderTables(&raison), qPrintable(raison));
+        for (int type : {9, 8, 2, 3, 4, 5, 6, 10, 11, 14})
+            sql(QStringLiteral("DELETE FROM ") + table(type));
         sql("INSERT INTO langue (lg_id, lg_designation) VALUES (1, 'Anglais')");
         for (int type : {3, 4, 5})
             sql(QStringLiteral("INSERT INTO %1 (%2_id, %2_designation, %2_defaut) VALUES (1, 'Ancien', 1), "
