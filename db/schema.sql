@@ -168,7 +168,7 @@ CREATE TABLE competence (
 CREATE TABLE cecr (
     cecr_id             INT          NOT NULL AUTO_INCREMENT,
     cecr_grade          VARCHAR(80)  DEFAULT NULL,
-    cecr_descriptif     VARCHAR(80)  DEFAULT NULL,
+    cecr_descriptif     TEXT         DEFAULT NULL,  -- the editor takes any length
     cecr_compr_orale    TEXT         DEFAULT NULL,
     cecr_expr_orale     TEXT         DEFAULT NULL,
     cecr_compr_ecrite   TEXT         DEFAULT NULL,

@@ -58,10 +58,20 @@ QString Formulaire::texteEchec() const
 
 void Formulaire::enregistrer()
 {
+    const QString impossible = choixImpossible();
+    if (!impossible.isEmpty()) {
+        Ihm::avertir(m_fenetre, titreActionImpossible, impossible);
+        return;
+    }
     const QString vides = champsVides();
     if (!vides.isEmpty()) {
         Ihm::avertir(m_fenetre, titreActionImpossible,
                      QStringLiteral("Veuillez remplir les champs vides :\n") + vides);
+        return;
+    }
+    const QString refusees = valeursRefusees();
+    if (!refusees.isEmpty()) {
+        Ihm::avertir(m_fenetre, titreActionImpossible, refusees);
         return;
     }
     const Compte c = compte();
@@ -160,6 +170,12 @@ void Formulaire::envoyerLoginMdp()
     ouvrirMail(m_fenetre, lienMail(c.mail->text(), sujet, corps));
 }
 
+bool Formulaire::aucun(const QString &sql, const Valeurs &valeurs)
+{
+    QSqlQuery requete;
+    return executer(requete, sql, valeurs) && requete.next() && requete.value(0).toInt() == 0;
+}
+
 QLineEdit *Formulaire::ligne(const char *nom, int maximum, bool masque)
 {
     auto *l = new QLineEdit;
@@ -190,7 +206,11 @@ QCheckBox *Formulaire::coche(const char *nom, const QString &bulle)
 
 void Formulaire::compteur(QTextEdit *zone, int limite, int decalageX) const
 {
-    const int reste = limite - zone->toPlainText().size();
+    afficherReste(zone, limite - zone->toPlainText().size(), decalageX);
+}
+
+void Formulaire::afficherReste(QTextEdit *zone, int reste, int decalageX) const
+{
     QString texte = QString::number(reste);
     if (reste < 0)
         texte += QStringLiteral(" : attention !");

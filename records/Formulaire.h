@@ -1,6 +1,8 @@
 #ifndef FORMULAIRE_H
 #define FORMULAIRE_H
 
+#include "core/Requete.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,8 +42,12 @@ public:
 
     // Group boxes into `disposition`; what the kind puts before the main buttons into `boutons`.
     virtual void construire(QVBoxLayout *disposition, QHBoxLayout *boutons) = 0;
+    // Checked before the mandatory fields: a choice the form cannot take (refusal text, empty when none).
+    virtual QString choixImpossible() const { return QString(); }
     // The labels of the empty mandatory fields, as one text.
     virtual QString champsVides() const = 0;
+    // Checked after the mandatory fields: typed values that cannot be stored (refusal text, empty when none).
+    virtual QString valeursRefusees() const { return QString(); }
     // Adds only: the refusal text when the record already exists (or the test failed).
     virtual QString doublon() { return QString(); }
     // Insert or update; false when the statement failed.
@@ -55,8 +61,9 @@ public:
     int id() const { return m_id; }
     QDialog *fenetre() const { return m_fenetre; }
 
-    // The save convention of every kind: mandatory fields, password and confirmation,
-    // duplicate, login shared with another account, then the write. Accepts the dialog on success.
+    // The save convention of every kind: impossible choice, mandatory fields, refused values,
+    // password and confirmation, duplicate, login shared with another account, then the write.
+    // Accepts the dialog on success.
     void enregistrer();
 
     // The empty account fields, as the missing-fields text lists them.
@@ -68,6 +75,9 @@ public:
     void envoyerLoginMdp();
 
 protected:
+    // True only when the count of `sql` reads back as 0: a count that fails refuses too.
+    static bool aucun(const QString &sql, const Valeurs &valeurs);
+
     // Widgets named for lookup; maximum 0 means no limit.
     static QLineEdit *ligne(const char *nom, int maximum = 0, bool masque = false);
     static QTextEdit *zoneTexte(const char *nom);
@@ -75,6 +85,8 @@ protected:
 
     // Shows the remaining characters of a multi-line box next to it.
     void compteur(QTextEdit *zone, int limite, int decalageX = 0) const;
+    // Shows `reste` characters left next to `zone` (tool tip of the box and at its place).
+    void afficherReste(QTextEdit *zone, int reste, int decalageX) const;
     // Counter kept up to date on every change of the box.
     void suivre(QTextEdit *zone, int limite, int decalageX = 0);
 
