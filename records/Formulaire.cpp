@@ -86,7 +86,8 @@ void Formulaire::enregistrer()
             return;
         }
     }
-    if (c.login && !c.login->text().isEmpty()) {
+    // A login the form cannot change (a trainee's own) is not written, so not tested.
+    if (c.login && !c.login->isReadOnly() && !c.login->text().isEmpty()) {
         const int autres = comptesAvecLogin(c.login->text(), c.type, m_edition ? m_id : 0);
         if (autres != 0) {
             Ihm::avertir(m_fenetre, titreErreur,

@@ -443,9 +443,11 @@ private slots:
         ligne(f, "mdp")->setText(QStringLiteral("Nouveau"));
         ligne(f, "confirmation")->setText(QStringLiteral("Nouveau"));
         ligne(f, "prenom")->setText(QStringLiteral("Zoë"));
-        // Meanwhile the staff block him, move him to another company and change his login.
+        // Meanwhile the staff block him, move him to another company and change his login,
+        // and a trainer gets the login his form still shows.
         sql("UPDATE stagiaire SET stg_bloque = 1, stg_ent = 1, stg_login = 'zd2', stg_date_creation = '2020-01-01' "
             "WHERE stg_id = 1");
+        sql("UPDATE formateur SET formateur_login = 'zdurand' WHERE formateur_id = 1");
         bouton(f, "&Modifier !")->click();
         QCOMPARE(ui.textes(), QStringList{"Requête exécutée avec succès !|Vos informations ont bien été modifié "
                                           "dans la base de données !"});
