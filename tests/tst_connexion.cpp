@@ -160,7 +160,6 @@ private slots:
         r.setValue("bdd/nom", Banc::nomBase());
         r.setValue("bdd/login", s.login);
         QVERIFY(Secrets::ecrireMotDePasse(r, "bdd/mdp", s.mdp));
-        FenConnexion::delaiVerification = 3000;
     }
 
     void init()
