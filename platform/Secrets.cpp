@@ -1,5 +1,6 @@
 #include "platform/Secrets.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSettings>
 #include <QDebug>
@@ -7,14 +8,17 @@
 
 namespace {
 
-// Runs a keychain job to its end on a local event loop.
+// Runs a keychain job to its end. Events are processed by hand rather than in a nested
+// event loop: QCoreApplication::exit() ends such loops at once, and the job must not die
+// before its answer, which would then be delivered to a destroyed object.
 bool attendre(QKeychain::Job &job, QString *erreur)
 {
-    QEventLoop boucle;
-    QObject::connect(&job, &QKeychain::Job::finished, &boucle, &QEventLoop::quit);
+    bool fini = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &job, [&fini] { fini = true; });
     job.setAutoDelete(false);
     job.start();
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    while (!fini)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
         if (erreur)
             *erreur = job.errorString();

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 // Database connection object, its settings store and the settings dialog.
@@ -244,6 +245,22 @@ private slots:
         QCOMPARE(connexion().hostName(), m_serveur.hote);
         QSqlQuery q;
         QVERIFY(q.exec("SELECT 1"));
+    }
+
+    // A quit request arriving while the secret store answers ends the program's loop,
+    // not the wait for the answer.
+    void secretSousDemandeDeSortie()
+    {
+        QVERIFY(Secrets::ecrire("essai/sortie", "valeur lue"));
+        Secrets::Lecture lue;
+        QTimer::singleShot(0, qApp, [&lue] {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+            lue = Secrets::lire("essai/sortie");
+        });
+        QCOMPARE(QCoreApplication::exec(), 7);
+        QVERIFY(lue.ok && lue.trouve);
+        QCOMPARE(lue.valeur, QStringLiteral("valeur lue"));
+        QVERIFY(Secrets::effacer("essai/sortie"));
     }
 };
 
