@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -52,20 +53,23 @@ int main(int argc, char *argv[])
     }, 30000);
 
     if (mode == QLatin1String("succes")) {
-        // The status shows once the connection is made, which a busy machine may delay.
+        // The status shows once the connection is made, which a busy machine may delay; the
+        // program can only be told to quit once its main loop runs.
         auto *sonde = new QTimer(&app);
         auto *chrono = new QElapsedTimer;
+        auto *vu = new QString;
         chrono->start();
-        QObject::connect(sonde, &QTimer::timeout, [sonde, chrono] {
-            const QString s = statut();
-            if (s.isEmpty() && chrono->elapsed() < 20000)
+        QObject::connect(sonde, &QTimer::timeout, [sonde, chrono, vu] {
+            if (vu->isEmpty())
+                *vu = statut();
+            const bool pret = !vu->isEmpty() && QThread::currentThread()->loopLevel() > 0;
+            if (!pret && chrono->elapsed() < 20000)
                 return;
             sonde->stop();
-            dire(QStringLiteral("STATUT|") + s);
+            dire(QStringLiteral("STATUT|") + *vu);
             QCoreApplication::exit(0);
         });
-        // Polling starts once the start-up is over and the main loop runs.
-        QTimer::singleShot(300, sonde, [sonde] { sonde->start(20); });
+        sonde->start(20);
     }
     return demarrer(app);
 }

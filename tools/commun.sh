@@ -35,15 +35,16 @@ port_libre() {
 # Starts a private MariaDB in $1 (data, socket, log). Sets BDD_PORT, BDD_SOCKET, BDD_PID.
 demarrer_mariadb() {
   local dossier=$1
-  mkdir -p "$dossier"
+  # A temporary folder of its own: servers set up side by side would share names in /tmp.
+  mkdir -p "$dossier/tmp"
   if [ ! -d "$dossier/data/mysql" ]; then
-    mariadb-install-db --no-defaults --datadir="$dossier/data" --user=root \
+    mariadb-install-db --no-defaults --datadir="$dossier/data" --tmpdir="$dossier/tmp" --user=root \
       --auth-root-authentication-method=normal --skip-test-db >"$dossier/install.log" 2>&1 \
       || { cat "$dossier/install.log" >&2; return 1; }
   fi
   BDD_SOCKET="$dossier/mysqld.sock"
   BDD_PORT=$(port_libre)
-  mariadbd --no-defaults --user=root --datadir="$dossier/data" --socket="$BDD_SOCKET" \
+  mariadbd --no-defaults --user=root --datadir="$dossier/data" --tmpdir="$dossier/tmp" --socket="$BDD_SOCKET" \
     --port="$BDD_PORT" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --pid-file="$dossier/mysqld.pid" >"$dossier/mysqld.log" 2>&1 &
