@@ -74,11 +74,10 @@ int main(int argc, char *argv[])
         "INNER JOIN stagiaire ON stg_id = sess_stg INNER JOIN entreprise ON ent_id = stg_ent "
         "INNER JOIN langue ON lg_id = sess_langue WHERE sess_prg_temp = 1 ORDER BY stg_nom"};
 
-    const double brutHote = Mesure::mediane([&] { for (const QString &s : statements) lireTout(s); });
-    const double brutPage = Mesure::mediane([&] { lireTout(statements.first()); });
-
-    const double hote = Mesure::mediane([] { WidgetPrincipal w; });
-    const double page = Mesure::mediane([] { Onglet o(0, QStringLiteral("stg")); });
+    const Mesure::Paire hote = Mesure::comparer([&] { for (const QString &s : statements) lireTout(s); },
+                                                [] { WidgetPrincipal w; }, {}, 7);
+    const Mesure::Paire page = Mesure::comparer([&] { lireTout(statements.first()); },
+                                                [] { Onglet o(0, QStringLiteral("stg")); }, {}, 7);
 
     WidgetPrincipal w;
     int lignes = 0;
@@ -95,8 +94,8 @@ int main(int argc, char *argv[])
     std::sort(t.begin(), t.end());
 
     std::printf("\n%d lignes listées sur %d onglets\n", lignes, w.onglets()->count());
-    ligne("Onglets de l'administrateur (construction)", hote, brutHote);
-    ligne("Page des stagiaires (ouverture)", page, brutPage);
+    ligne("Onglets de l'administrateur (construction)", hote.programme, hote.brut);
+    ligne("Page des stagiaires (ouverture)", page.programme, page.brut);
     std::printf("%-45s %9.1f ms   (médiane de %lld frappes, pire %.1f ms)\n", "Frappe dans la recherche (tous les onglets)",
                 t.at(t.size() / 2), qlonglong(t.size()), t.last());
     return 0;
