@@ -11,26 +11,33 @@
 bool ModeleListe::charger(const QString &sql, const Valeurs &valeurs)
 {
     beginResetModel();
-    m_lignes.clear();
+    m_valeurs.clear();
     m_textes.clear();
     m_colonnes = 0;
+    m_nombre = 0;
 
     QSqlQuery q;
     q.setForwardOnly(true);
     const bool ok = executer(q, sql, valeurs);
     if (ok) {
         m_colonnes = q.record().count();
+        if (q.size() > 0) {
+            m_valeurs.reserve(qsizetype(q.size()) * m_colonnes);
+            m_textes.reserve(q.size());
+        }
+        // One buffer for every row's text: one allocation per row, for its lower-case copy.
+        QString texte;
+        texte.reserve(256);
         while (q.next()) {
-            QVector<QVariant> ligne(m_colonnes);
-            QString texte;
+            texte.resize(0);
             for (int c = 0; c < m_colonnes; ++c) {
-                ligne[c] = q.value(c);
+                m_valeurs.append(q.value(c));
                 if (c > 0)
                     texte += QChar(0x1f);
-                texte += ligne[c].toString();
+                texte += m_valeurs.constLast().toString();
             }
-            m_lignes.append(std::move(ligne));
             m_textes.append(texte.toLower());
+            ++m_nombre;
         }
     }
     endResetModel();
@@ -46,7 +53,7 @@ void ModeleListe::setTitres(const QStringList &titres)
 
 int ModeleListe::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_lignes.size());
+    return parent.isValid() ? 0 : m_nombre;
 }
 
 int ModeleListe::columnCount(const QModelIndex &parent) const
@@ -58,7 +65,7 @@ QVariant ModeleListe::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return m_lignes.at(index.row()).at(index.column());
+    return valeur(index.row(), index.column());
 }
 
 QVariant ModeleListe::headerData(int section, Qt::Orientation orientation, int role) const
@@ -83,12 +90,13 @@ struct Cles
     }
 };
 
-Cles cles(const QVector<QVector<QVariant>> &lignes, int colonne)
+Cles cles(const ModeleListe &m, int colonne)
 {
+    const int lignes = m.rowCount();
     Cles k;
     bool nombres = true;
-    for (const auto &l : lignes) {
-        const QVariant &v = l.at(colonne);
+    for (int l = 0; l < lignes; ++l) {
+        const QVariant &v = m.valeur(l, colonne);
         if (v.isNull())
             continue;
         switch (v.typeId()) {
@@ -103,9 +111,9 @@ Cles cles(const QVector<QVector<QVariant>> &lignes, int colonne)
     }
     if (nombres) {
         k.genre = Cles::Nombres;
-        k.nombres.reserve(lignes.size());
-        for (const auto &l : lignes) {
-            const QVariant &v = l.at(colonne);
+        k.nombres.reserve(lignes);
+        for (int l = 0; l < lignes; ++l) {
+            const QVariant &v = m.valeur(l, colonne);
             // Empty values first.
             double n = -std::numeric_limits<double>::infinity();
             if (!v.isNull()) {
@@ -119,9 +127,9 @@ Cles cles(const QVector<QVector<QVariant>> &lignes, int colonne)
             k.nombres.append(n);
         }
     } else {
-        k.textes.reserve(lignes.size());
-        for (const auto &l : lignes)
-            k.textes.append(l.at(colonne).toString());
+        k.textes.reserve(lignes);
+        for (int l = 0; l < lignes; ++l)
+            k.textes.append(m.valeur(l, colonne).toString());
     }
     return k;
 }
@@ -132,8 +140,8 @@ void ModeleListe::sort(int colonne, Qt::SortOrder ordre)
 {
     if (colonne < 0 || colonne >= m_colonnes)
         return;
-    const Cles k = cles(m_lignes, colonne);
-    QVector<int> ordreLignes(m_lignes.size());
+    const Cles k = cles(*this, colonne);
+    QVector<int> ordreLignes(m_nombre);
     std::iota(ordreLignes.begin(), ordreLignes.end(), 0);
     const auto avant = [&k, ordre](int a, int b) {
         return ordre == Qt::AscendingOrder ? k.inferieur(a, b) : k.inferieur(b, a);
@@ -144,15 +152,17 @@ void ModeleListe::sort(int colonne, Qt::SortOrder ordre)
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::stable_sort(ordreLignes.begin(), ordreLignes.end(), avant);
-    QVector<QVector<QVariant>> lignes(m_lignes.size());
+    QVector<QVariant> valeurs(m_valeurs.size());
     QVector<QString> textes(m_textes.size());
-    QVector<int> nouvelle(m_lignes.size());
-    for (int i = 0; i < ordreLignes.size(); ++i) {
-        lignes[i] = std::move(m_lignes[ordreLignes[i]]);
-        textes[i] = std::move(m_textes[ordreLignes[i]]);
-        nouvelle[ordreLignes[i]] = i;
+    QVector<int> nouvelle(m_nombre);
+    for (int i = 0; i < m_nombre; ++i) {
+        const int ancienne = ordreLignes[i];
+        for (int c = 0; c < m_colonnes; ++c)
+            valeurs[qsizetype(i) * m_colonnes + c] = std::move(m_valeurs[qsizetype(ancienne) * m_colonnes + c]);
+        textes[i] = std::move(m_textes[ancienne]);
+        nouvelle[ancienne] = i;
     }
-    m_lignes = std::move(lignes);
+    m_valeurs = std::move(valeurs);
     m_textes = std::move(textes);
     const QModelIndexList anciens = persistentIndexList();
     QModelIndexList nouveaux;

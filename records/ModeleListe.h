@@ -28,12 +28,13 @@ public:
     // Stable sort of the rows on one column's stored values.
     void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
 
-    const QVariant &valeur(int ligne, int colonne) const { return m_lignes.at(ligne).at(colonne); }
+    const QVariant &valeur(int ligne, int colonne) const { return m_valeurs.at(qsizetype(ligne) * m_colonnes + colonne); }
     // Lower-case text of all columns of a row, for filtering.
     const QString &texteLigne(int ligne) const { return m_textes.at(ligne); }
 
 private:
-    QVector<QVector<QVariant>> m_lignes;
+    QVector<QVariant> m_valeurs;  // row after row
+    int m_nombre = 0;
     QVector<QString> m_textes;
     QStringList m_titres;
     int m_colonnes = 0;
