@@ -25,7 +25,7 @@ bool ModeleListe::charger(const QString &sql, const Valeurs &valeurs)
             m_valeurs.reserve(qsizetype(q.size()) * m_colonnes);
             m_textes.reserve(q.size());
         }
-        // One buffer for every row's text: one allocation per row, for its lower-case copy.
+        // One buffer for every row's text: one allocation per row, for its copy.
         QString texte;
         texte.reserve(256);
         while (q.next()) {
@@ -36,7 +36,7 @@ bool ModeleListe::charger(const QString &sql, const Valeurs &valeurs)
                     texte += QChar(0x1f);
                 texte += m_valeurs.constLast().toString();
             }
-            m_textes.append(texte.toLower());
+            m_textes.append(texte);
             ++m_nombre;
         }
     }
@@ -183,7 +183,7 @@ void FiltreListe::sort(int colonne, Qt::SortOrder ordre)
 
 void FiltreListe::filtrer(const QString &texte)
 {
-    m_texte = texte.toLower();
+    m_texte = texte;
     setFilterFixedString(texte);
 }
 
@@ -192,5 +192,5 @@ bool FiltreListe::filterAcceptsRow(int ligne, const QModelIndex &parent) const
     const auto *modele = qobject_cast<const ModeleListe *>(sourceModel());
     if (!modele)
         return QSortFilterProxyModel::filterAcceptsRow(ligne, parent);
-    return m_texte.isEmpty() || modele->texteLigne(ligne).contains(m_texte);
+    return m_texte.isEmpty() || modele->texteLigne(ligne).contains(m_texte, Qt::CaseInsensitive);
 }

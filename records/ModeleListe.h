@@ -29,7 +29,7 @@ public:
     void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
 
     const QVariant &valeur(int ligne, int colonne) const { return m_valeurs.at(qsizetype(ligne) * m_colonnes + colonne); }
-    // Lower-case text of all columns of a row, for filtering.
+    // Text of all columns of a row, for filtering.
     const QString &texteLigne(int ligne) const { return m_textes.at(ligne); }
 
 private:
@@ -59,7 +59,7 @@ protected:
     bool filterAcceptsRow(int ligne, const QModelIndex &parent) const override;
 
 private:
-    QString m_texte;  // lower-cased
+    QString m_texte;
 };
 
 #endif
