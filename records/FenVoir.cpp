@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalMapper>
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -44,7 +43,7 @@ constexpr int champAdresse = 14;
 } // namespace
 
 FenVoir::FenVoir(int typeEntite, int idEntite, QWidget *parent)
-    : QDialog(parent), m_typeEntite(typeEntite), m_idEntite(idEntite), m_mapper(new QSignalMapper(this))
+    : QDialog(parent), m_typeEntite(typeEntite), m_idEntite(idEntite)
 {
     if (m_typeEntite == typeStagiaire)
         setWindowTitle(QStringLiteral("Fiche Stagiaire"));
@@ -63,7 +62,6 @@ FenVoir::FenVoir(int typeEntite, int idEntite, QWidget *parent)
     setWindowFlags(Qt::Window);
     if (m_fermer)
         connect(m_fermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_mapper, &QSignalMapper::mappedInt, this, &FenVoir::copier);
 }
 
 void FenVoir::reject()
@@ -126,8 +124,7 @@ QPushButton *FenVoir::boutonCopier(int champs, const QString &texte, int largeur
 {
     auto *b = new QPushButton(texte);
     b->setFixedSize(largeur, 20);
-    m_mapper->setMapping(b, champs);
-    connect(b, &QPushButton::clicked, m_mapper, qOverload<>(&QSignalMapper::map));
+    connect(b, &QPushButton::clicked, this, [this, champs] { copier(champs); });
     return b;
 }
 

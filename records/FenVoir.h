@@ -9,7 +9,6 @@ class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QSignalMapper;
 class QSqlQuery;
 
 // Read-only sheet of a trainee (kind 0), a company (kind 1) or a CEFR level (kind 6).
@@ -78,7 +77,6 @@ private:
     QPushButton *m_editer = nullptr;
     QPushButton *m_imprimer = nullptr;
     QPushButton *m_fermer = nullptr;
-    QSignalMapper *m_mapper = nullptr;
 };
 
 #endif
