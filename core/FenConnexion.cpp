@@ -93,13 +93,14 @@ FenConnexion::FenConnexion(QWidget *parent) : QWidget(parent)
 
     auto *groupe = new QGroupBox(QStringLiteral("Connexion"));
     groupe->setAlignment(Qt::AlignHCenter);
-    groupe->setFixedSize(200, 150);
     auto *form = new QFormLayout(groupe);
     form->addRow(QStringLiteral("Identifiant:"), m_login);
     form->addRow(QStringLiteral("Mot de passe:"), m_mdp);
     form->addRow(QStringLiteral("Se souvenir:"), m_souvenir);
     form->addRow(m_statut);
     form->addRow(m_valider);
+    // 200 x 150, wider when the desktop's font would clip the labels.
+    groupe->setFixedSize(qMax(200, form->sizeHint().width()), 150);
 
     auto *ligneGroupe = new QHBoxLayout;
     ligneGroupe->addStretch();

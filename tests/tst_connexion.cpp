@@ -19,6 +19,9 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLabel>
 #include <QtTest>
 
 // Login form, update check and the main window's reaction to logins.
@@ -440,6 +443,27 @@ private slots:
         QCOMPARE(idConnecte, id);
         QCOMPARE(typeConnecte, type);
         QCOMPARE(accesConnecte, acces);
+    }
+
+    // The labels of the login box are shown whole, whatever the desktop's font.
+    void etiquettesEntieres()
+    {
+        FenConnexion *f = formulaire();
+        QVERIFY(f);
+        f->adjustSize();
+        auto *groupe = f->findChild<QGroupBox *>();
+        QVERIFY(groupe);
+        groupe->layout()->activate();
+        QCOMPARE(groupe->height(), 150);
+        QVERIFY(groupe->width() >= 200);
+        for (const char *texte : {"Identifiant:", "Mot de passe:", "Se souvenir:"}) {
+            QLabel *etiquette = nullptr;
+            for (QLabel *l : groupe->findChildren<QLabel *>())
+                if (l->text() == QLatin1String(texte))
+                    etiquette = l;
+            QVERIFY2(etiquette, texte);
+            QVERIFY2(etiquette->width() >= etiquette->sizeHint().width(), texte);
+        }
     }
 
     void touches()
