@@ -123,7 +123,8 @@ QWidget *FenVoir::zoneTexte(const QVariant &valeur)
 QPushButton *FenVoir::boutonCopier(int champs, const QString &texte, int largeur)
 {
     auto *b = new QPushButton(texte);
-    b->setFixedSize(largeur, 20);
+    // Wider than asked when the desktop's font would clip the text.
+    b->setFixedSize(qMax(largeur, b->sizeHint().width()), 20);
     connect(b, &QPushButton::clicked, this, [this, champs] { copier(champs); });
     return b;
 }
@@ -186,7 +187,7 @@ void FenVoir::creerStagiaire(bool restreinte)
     const bool contact = typeConnecte == QLatin1String("ent");
     if (!restreinte || contact) {
         m_voir = new QPushButton(QStringLiteral("Voir"));
-        m_voir->setFixedSize(40, 20);
+        m_voir->setFixedSize(qMax(40, m_voir->sizeHint().width()), 20);
         connect(m_voir, &QPushButton::clicked, this, &FenVoir::ouvrirEntreprise);
         ligne(grille, QStringLiteral("Entreprise :"), etiquette(valeur(q, 4)), 3, m_voir);
     } else {

@@ -290,8 +290,10 @@ private slots:
                 QVERIFY2(!t.contains(QLatin1String(secret)), qPrintable(t));
 
         for (QPushButton *b : f.findChildren<QPushButton *>()) {
-            if (b->text() == "Copier" || b->text() == "Voir")
-                QCOMPARE(b->size(), QSize(40, 20));
+            if (b->text() == "Copier" || b->text() == "Voir") {
+                QCOMPARE(b->height(), 20);
+                QVERIFY(b->width() >= qMax(40, b->sizeHint().width()));
+            }
             if (b->text() != "Copier")
                 continue;
             QApplication::clipboard()->setText("avant");
@@ -320,7 +322,8 @@ private slots:
         Banc::connecter("frm", 1);
         FenVoir f(1, id, nullptr);
         QPushButton *b = Saisie::bouton(f, "Copier l'adresse");
-        QCOMPARE(b->size(), QSize(90, 20));
+        QCOMPARE(b->height(), 20);
+        QVERIFY(b->width() >= qMax(90, b->sizeHint().width()));  // the whole text shows
         b->click();
         QCOMPARE(QApplication::clipboard()->text(), adresse);
     }
