@@ -166,9 +166,7 @@ QString FormulaireEntreprise::champsVides() const
 
 QString FormulaireEntreprise::doublon()
 {
-    QSqlQuery requete;
-    if (executer(requete, sqlDoublon, {{QStringLiteral(":nom"), m_nom->text().toUpper()}}) && requete.next()
-        && requete.value(0).toInt() == 0)
+    if (aucun(sqlDoublon, {{QStringLiteral(":nom"), m_nom->text().toUpper()}}))
         return QString();
     return QStringLiteral("L'entreprise '") + m_nom->text() + QStringLiteral("' existe déjà dans la base de données !");
 }

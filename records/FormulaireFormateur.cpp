@@ -132,11 +132,8 @@ QString FormulaireFormateur::champsVides() const
 
 QString FormulaireFormateur::doublon()
 {
-    QSqlQuery requete;
-    if (executer(requete, sqlDoublon,
-                 {{QStringLiteral(":nom"), m_nom->text()}, {QStringLiteral(":prenom"), m_prenom->text()},
-                  {QStringLiteral(":login"), m_login->text()}})
-        && requete.next() && requete.value(0).toInt() == 0)
+    if (aucun(sqlDoublon, {{QStringLiteral(":nom"), m_nom->text()}, {QStringLiteral(":prenom"), m_prenom->text()},
+                           {QStringLiteral(":login"), m_login->text()}}))
         return QString();
     return QStringLiteral("Le formateur '") + m_prenom->text() + QLatin1Char(' ') + m_nom->text()
            + QStringLiteral("' existe déjà dans la base de données !");

@@ -210,12 +210,8 @@ QString FormulaireStagiaire::champsVides() const
 
 QString FormulaireStagiaire::doublon()
 {
-    QSqlQuery requete;
-    const bool lu = executer(requete, sqlDoublon,
-                             {{QStringLiteral(":nom"), m_nom->text().toUpper()},
-                              {QStringLiteral(":prenom"), m_prenom->text()}})
-                    && requete.next();
-    if (lu && requete.value(0).toInt() == 0)
+    if (aucun(sqlDoublon, {{QStringLiteral(":nom"), m_nom->text().toUpper()},
+                           {QStringLiteral(":prenom"), m_prenom->text()}}))
         return QString();
     return QStringLiteral("Le stagiaire '") + m_prenom->text() + QLatin1Char(' ') + m_nom->text().toUpper()
            + QStringLiteral("' existe déjà dans la base de données !");
