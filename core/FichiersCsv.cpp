@@ -36,7 +36,6 @@ const QString sqlAjouterEntreprise = QStringLiteral(
 const QString sqlLectureValidee = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
 
 const QString titreProbleme = QStringLiteral("Problème");
-const QString titreErreur = QStringLiteral("Erreur !");
 const QString texteOuverture = QStringLiteral("Impossible d'ouvrir le fichier !");
 const QString texteEcriture = QStringLiteral("Impossible d'écrire le fichier !");
 const QString texteApresImport = QStringLiteral("\nSe déconnecter pour les voir apparaître dans la liste.");

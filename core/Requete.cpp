@@ -6,6 +6,9 @@
 
 const QString requeteEchouee = QStringLiteral("La requête n'a pas pu être exécutée ! \nLe serveur est-il lancé ?");
 const QString requeteEchoueeCourt = QStringLiteral("La requête n'a pas pu être exécutée !");
+const QString titreErreur = QStringLiteral("Erreur !");
+const QString titreSucces = QStringLiteral("Requête exécutée avec succès !");
+const QString titreActionImpossible = QStringLiteral("Action Impossible");
 
 bool executer(QSqlQuery &requete, const QString &sql, const Valeurs &valeurs)
 {

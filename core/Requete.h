@@ -12,6 +12,10 @@ class QSqlError;
 // Usual text of a failed statement, and its first sentence alone.
 extern const QString requeteEchouee;
 extern const QString requeteEchoueeCourt;
+// Titles of the usual message boxes.
+extern const QString titreErreur;
+extern const QString titreSucces;
+extern const QString titreActionImpossible;
 
 using Valeurs = QList<QPair<QString, QVariant>>;
 

@@ -14,17 +14,14 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-const QString titreActionImpossible = QStringLiteral("Action Impossible");
-const QString titreErreur = QStringLiteral("Erreur !");
-const QString titreSucces = QStringLiteral("Requête exécutée avec succès !");
 
 namespace {
 
 const QString sqlComptesAvecLogin = QStringLiteral(
     "SELECT COUNT(*) FROM ("
-    " SELECT 'stg' AS t, stg_id AS id FROM stagiaire WHERE stg_login = :login1"
-    " UNION ALL SELECT 'ent', ent_id FROM entreprise WHERE ent_login = :login2"
-    " UNION ALL SELECT 'frm', formateur_id FROM formateur WHERE formateur_login = :login3"
+    " SELECT 'stg' AS t, stg_id AS id FROM stagiaire WHERE stg_login = :login"
+    " UNION ALL SELECT 'ent', ent_id FROM entreprise WHERE ent_login = :login"
+    " UNION ALL SELECT 'frm', formateur_id FROM formateur WHERE formateur_login = :login"
     ") AS comptes WHERE NOT (t = :type AND id = :id)");
 
 const QString sqlModeleMail = QStringLiteral("SELECT mail_sujet, mail_corps FROM mail WHERE mail_id = :id");
@@ -239,8 +236,7 @@ int comptesAvecLogin(const QString &login, const QString &type, int id)
 {
     QSqlQuery requete;
     if (!executer(requete, sqlComptesAvecLogin,
-                  {{QStringLiteral(":login1"), login}, {QStringLiteral(":login2"), login},
-                   {QStringLiteral(":login3"), login}, {QStringLiteral(":type"), type},
+                  {{QStringLiteral(":login"), login}, {QStringLiteral(":type"), type},
                    {QStringLiteral(":id"), id}})
         || !requete.next())
         return -1;

@@ -13,10 +13,6 @@ class QLineEdit;
 class QTextEdit;
 class QVBoxLayout;
 
-extern const QString titreActionImpossible;
-extern const QString titreErreur;
-extern const QString titreSucces;
-
 // An account's fields in a form: trainees, company contacts and trainers.
 struct Compte
 {

@@ -184,13 +184,13 @@ void FiltreListe::sort(int colonne, Qt::SortOrder ordre)
 void FiltreListe::filtrer(const QString &texte)
 {
     m_texte = texte;
-    setFilterFixedString(texte);
+    invalidateFilter();
 }
 
-bool FiltreListe::filterAcceptsRow(int ligne, const QModelIndex &parent) const
+bool FiltreListe::filterAcceptsRow(int ligne, const QModelIndex &) const
 {
+    if (m_texte.isEmpty())
+        return true;
     const auto *modele = qobject_cast<const ModeleListe *>(sourceModel());
-    if (!modele)
-        return QSortFilterProxyModel::filterAcceptsRow(ligne, parent);
-    return m_texte.isEmpty() || modele->texteLigne(ligne).contains(m_texte, Qt::CaseInsensitive);
+    return modele && modele->texteLigne(ligne).contains(m_texte, Qt::CaseInsensitive);
 }

@@ -159,8 +159,6 @@ void Onglet::preparerVue()
     m_vue = new QTableView;
     m_vue->verticalHeader()->setDefaultSectionSize(20);
     m_proxy = new FiltreListe(this);
-    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_proxy->setFilterKeyColumn(-1);
 }
 
 void Onglet::construirePage()

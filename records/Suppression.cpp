@@ -35,9 +35,6 @@ const QString sqlRemonterCompetences = QStringLiteral(
 const QString sqlSupprimerProgrammesCompetence = QStringLiteral("DELETE FROM programme WHERE prg_comp = :cat_id");
 
 const QString titreConfirmation = QStringLiteral("Confirmation");
-const QString titreErreur = QStringLiteral("Erreur !");
-const QString titreSucces = QStringLiteral("Requête exécutée avec succès !");
-const QString titreImpossible = QStringLiteral("Action Impossible");
 const QString prefixeRefus = QStringLiteral("La requête n'a pas pu être exécutée ! \n");
 
 const QString questionCompetenceProgrammes =
@@ -141,7 +138,7 @@ Lecture lireOrdreCompetence(QSqlQuery &requete, int id, int &ordre, int &module)
 bool signalerLecture(QWidget *parent, Lecture lecture, const QString &disparu)
 {
     if (lecture == Lecture::Absente) {
-        Ihm::avertir(parent, titreImpossible, disparu);
+        Ihm::avertir(parent, titreActionImpossible, disparu);
         return true;
     }
     Ihm::avertir(parent, titreErreur, requeteEchouee);
@@ -252,7 +249,7 @@ bool supprimerEnregistrement(QWidget *parent, int typeEntite, int id)
     if (!g)
         return false;
     if (typeEntite == 15 && id >= 0 && id <= dernierMailProtege) {
-        Ihm::avertir(parent, titreImpossible, texteMailProtege);
+        Ihm::avertir(parent, titreActionImpossible, texteMailProtege);
         return false;
     }
     if (!Ihm::confirmer(parent, titreConfirmation, g->question))

@@ -56,17 +56,16 @@ int main(int argc, char *argv[])
         // The status shows once the connection is made, which a busy machine may delay; the
         // program can only be told to quit once its main loop runs.
         auto *sonde = new QTimer(&app);
-        auto *chrono = new QElapsedTimer;
-        auto *vu = new QString;
-        chrono->start();
-        QObject::connect(sonde, &QTimer::timeout, [sonde, chrono, vu] {
-            if (vu->isEmpty())
-                *vu = statut();
-            const bool pret = !vu->isEmpty() && QThread::currentThread()->loopLevel() > 0;
-            if (!pret && chrono->elapsed() < 20000)
+        QElapsedTimer chrono;
+        chrono.start();
+        QObject::connect(sonde, &QTimer::timeout, [sonde, chrono, vu = QString()]() mutable {
+            if (vu.isEmpty())
+                vu = statut();
+            const bool pret = !vu.isEmpty() && QThread::currentThread()->loopLevel() > 0;
+            if (!pret && chrono.elapsed() < 20000)
                 return;
             sonde->stop();
-            dire(QStringLiteral("STATUT|") + *vu);
+            dire(QStringLiteral("STATUT|") + vu);
             QCoreApplication::exit(0);
         });
         sonde->start(20);
